@@ -1,0 +1,133 @@
+#include "PluginProcessor.h"
+
+#include "dsp/Chorus.h"
+#include "dsp/Echo.h"
+#include "dsp/Lofi.h"
+#include "dsp/Master.h"
+#include "dsp/Phltr.h"
+#include "dsp/Sorn.h"
+#include "presets/PresetManager.h"
+#include "ui/panels/PluginEditor.h"
+
+Dravolune2AudioProcessor::Dravolune2AudioProcessor()
+    : juce::AudioProcessor (BusesProperties()
+                                .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                                .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      apvts (*this, nullptr, "Dravolune2", PluginParameters::createParameterLayout()),
+      params (apvts)
+{
+    chorusEngine = std::make_unique<Chorus> (&params);
+    sornEngine = std::make_unique<Sorn> (&params);
+    phltrEngine = std::make_unique<Phltr> (&params);
+    echoEngine = std::make_unique<Echo> (&params);
+    masterEngine = std::make_unique<Master>();
+    lofiEngine = std::make_unique<Lofi> (&params);
+
+    presetManager = std::make_unique<PresetManager> (this);
+    presetManager->applyDefaultPreset();
+}
+
+Dravolune2AudioProcessor::~Dravolune2AudioProcessor()
+{
+    presetManager.reset();
+}
+
+//==============================================================================
+void Dravolune2AudioProcessor::prepareToPlay (double newSampleRate, int samplesPerBlock)
+{
+    sampleRate = newSampleRate;
+
+    chorusEngine->prepare (newSampleRate);
+    sornEngine->prepare (newSampleRate);
+    phltrEngine->prepare (newSampleRate);
+    echoEngine->prepare (newSampleRate);
+    masterEngine->prepare (newSampleRate);
+    lofiEngine->prepare (newSampleRate);
+
+    isPlaying = 0;
+    ppqPosition = 0.0;
+    hostBpm = 120.0;
+
+    dryBuffer.setSize (juce::jmax (2, getTotalNumOutputChannels()), juce::jmax (1, samplesPerBlock), false, true, false);
+}
+
+void Dravolune2AudioProcessor::releaseResources()
+{
+    chorusEngine->release();
+    sornEngine->release();
+    echoEngine->release();
+}
+
+void Dravolune2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    juce::ScopedNoDenormals noDenormals;
+
+    const auto numSamples = buffer.getNumSamples();
+    const auto numInputs = getTotalNumInputChannels();
+    const auto numOutputs = getTotalNumOutputChannels();
+
+    for (auto channel = numInputs; channel < numOutputs; ++channel)
+        buffer.clear (channel, 0, numSamples);
+
+    if (numSamples <= 0 || buffer.getNumChannels() <= 0)
+        return;
+
+    // Dry copy: grow once if a host sends a longer block than it announced.
+    const auto numChannels = buffer.getNumChannels();
+    if (dryBuffer.getNumChannels() < numChannels || dryBuffer.getNumSamples() < numSamples)
+        dryBuffer.setSize (juce::jmax (numChannels, dryBuffer.getNumChannels()),
+                           juce::jmax (numSamples, dryBuffer.getNumSamples()), false, false, true);
+
+    for (int channel = 0; channel < numChannels; ++channel)
+        dryBuffer.copyFrom (channel, 0, buffer, channel, 0, numSamples);
+
+    StageBlock block;
+    block.stereo = numOutputs == 2 && numChannels >= 2;
+    block.left = buffer.getWritePointer (0);
+    block.right = block.stereo ? buffer.getWritePointer (1) : block.left;
+    block.dryLeft = dryBuffer.getReadPointer (0);
+    block.dryRight = block.stereo ? dryBuffer.getReadPointer (1) : block.dryLeft;
+    block.numSamples = numSamples;
+    block.hostBpm = hostBpm;
+    block.ppqPosition = ppqPosition;
+    block.isPlaying = isPlaying != 0;
+
+    sornEngine->process (block);
+    chorusEngine->process (block, *sornEngine);
+    phltrEngine->process (block, *sornEngine);
+    echoEngine->process (block, *sornEngine);
+    lofiEngine->process (block);
+    masterEngine->process (block, params.outputVolume.load (std::memory_order_relaxed),
+                           params.dryWetMix.load (std::memory_order_relaxed));
+}
+
+//==============================================================================
+juce::AudioProcessorEditor* Dravolune2AudioProcessor::createEditor()
+{
+    return new Dravolune2AudioProcessorEditor (*this);
+}
+
+void Dravolune2AudioProcessor::getStateInformation (juce::MemoryBlock&)
+{
+}
+
+void Dravolune2AudioProcessor::setStateInformation (const void*, int)
+{
+}
+
+bool Dravolune2AudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    const auto output = layouts.outputBuses.isEmpty() ? juce::AudioChannelSet::disabled() : layouts.getMainOutputChannelSet();
+
+    if (output != juce::AudioChannelSet::mono() && output != juce::AudioChannelSet::stereo())
+        return false;
+
+    const auto input = layouts.inputBuses.isEmpty() ? juce::AudioChannelSet::disabled() : layouts.getMainInputChannelSet();
+    return input == output;
+}
+
+//==============================================================================
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new Dravolune2AudioProcessor();
+}
