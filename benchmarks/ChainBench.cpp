@@ -48,9 +48,21 @@ namespace
             sorn->prepare (sampleRate);
         }
 
-        StageBlock nextBlock()
+        // Fresh noise for the stage; Sorn runs on a block of its own so that the
+        // position and the sends move as in the processor. Neither is timed.
+        StageBlock nextBlock (benchmark::State& state)
         {
+            state.PauseTiming();
             fillNoise (buffer, random);
+            StageBlock sornBlock;
+            sornBlock.left = scratch.getWritePointer (0);
+            sornBlock.right = scratch.getWritePointer (1);
+            sornBlock.dryLeft = sornBlock.left;
+            sornBlock.dryRight = sornBlock.right;
+            sornBlock.numSamples = blockSize;
+            sorn->process (sornBlock);
+            state.ResumeTiming();
+
             StageBlock block;
             block.left = buffer.getWritePointer (0);
             block.right = buffer.getWritePointer (1);
@@ -66,6 +78,7 @@ namespace
         std::unique_ptr<Sorn> sorn = std::make_unique<Sorn> (&processor->params);
         juce::AudioBuffer<float> buffer { 2, blockSize };
         juce::AudioBuffer<float> dry { 2, blockSize };
+        juce::AudioBuffer<float> scratch { 2, blockSize };
         juce::Random random { 1 };
     };
 }
@@ -77,7 +90,7 @@ static void BM_Chorus (benchmark::State& state)
     chorus->prepare (bench.sampleRate);
     for (auto _ : state)
     {
-        const auto block = bench.nextBlock();
+        const auto block = bench.nextBlock (state);
         chorus->process (block, *bench.sorn);
         benchmark::DoNotOptimize (block.left);
     }
@@ -90,8 +103,8 @@ static void BM_Phltr (benchmark::State& state)
     StageBench bench;
     auto phltr = std::make_unique<Phltr> (&bench.processor->params);
     phltr->prepare (bench.sampleRate);
-    // Followers that move every sample, as with a running Sorn: each block
-    // slides the cutoff a little so that every peak is redesigned.
+    // At the defaults the Sorn sends move every peak on every sample; with a
+    // cutoff glide the low- and high-pass are redesigned on every sample too.
     const bool moving = state.range (0) != 0;
     float cutoff = 20000.0f;
     for (auto _ : state)
@@ -101,13 +114,13 @@ static void BM_Phltr (benchmark::State& state)
             cutoff = cutoff > 19000.0f ? 12000.0f : cutoff + 7.0f;
             bench.processor->params.phltrCutoff = cutoff;
         }
-        const auto block = bench.nextBlock();
+        const auto block = bench.nextBlock (state);
         phltr->process (block, *bench.sorn);
         benchmark::DoNotOptimize (block.left);
     }
     setCounters (state, bench.sampleRate, sizeof (Phltr));
 }
-BENCHMARK (BM_Phltr)->Arg (0)->Arg (1)->ArgName ("moving")->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_Phltr)->Arg (0)->Arg (1)->ArgName ("cutoffGlide")->Unit (benchmark::kMicrosecond);
 
 static void BM_Echo (benchmark::State& state)
 {
@@ -116,7 +129,7 @@ static void BM_Echo (benchmark::State& state)
     echo->prepare (bench.sampleRate);
     for (auto _ : state)
     {
-        const auto block = bench.nextBlock();
+        const auto block = bench.nextBlock (state);
         echo->process (block, *bench.sorn);
         benchmark::DoNotOptimize (block.left);
     }
@@ -132,7 +145,7 @@ static void BM_Lofi (benchmark::State& state)
     lofi->prepare (bench.sampleRate);
     for (auto _ : state)
     {
-        const auto block = bench.nextBlock();
+        const auto block = bench.nextBlock (state);
         lofi->process (block);
         benchmark::DoNotOptimize (block.left);
     }
@@ -147,7 +160,7 @@ static void BM_Master (benchmark::State& state)
     master.prepare (bench.sampleRate);
     for (auto _ : state)
     {
-        const auto block = bench.nextBlock();
+        const auto block = bench.nextBlock (state);
         master.process (block, 1.0f, 1.0f);
         benchmark::DoNotOptimize (block.left);
     }

@@ -38,7 +38,7 @@ void Phltr::prepare (double newSampleRate)
     leftPeaks.invalidate();
     rightPeaks.invalidate();
     rightSharesLeft = false;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 2; ++i)
         cutFrequency[i] = cutQ[i] = -1.0f;
 }
 
@@ -53,11 +53,20 @@ bool PeakBank::design (double sampleRate, const float (&frequencies)[size], doub
             return false;
     }
 
+    // Divisions by the rate, Q and gain become products with their
+    // reciprocals: a difference in the last place of a double, which the
+    // single-precision coefficients do not resolve.
+    if (sampleRate != lastSampleRate)
+    {
+        lastSampleRate = sampleRate;
+        radiansPerHertz = juce::MathConstants<double>::twoPi / sampleRate;
+    }
+
     double newOmega[size];
     bool small = valid && stepsSinceExact < 64;
     for (int j = 0; j < size; ++j)
     {
-        newOmega[j] = (juce::MathConstants<double>::twoPi * std::max ((double) frequencies[j], 2.0)) / sampleRate;
+        newOmega[j] = std::max ((double) frequencies[j], 2.0) * radiansPerHertz;
         small = small && std::abs (newOmega[j] - omega[j]) < 1.0e-3;
     }
 
@@ -87,15 +96,17 @@ bool PeakBank::design (double sampleRate, const float (&frequencies)[size], doub
     }
 
     const double amplitude = std::max (0.0f, std::sqrt (gain));
+    const double halfOverQ = 0.5 / q;
+    const double overAmplitude = 1.0 / amplitude;
     for (int j = 0; j < size; ++j)
     {
         omega[j] = newOmega[j];
         lastFrequency[j] = frequencies[j];
 
-        const double alpha = 0.5 * sinOmega[j] / q;
+        const double alpha = sinOmega[j] * halfOverQ;
         const double c2 = -2.0 * cosOmega[j];
         const double alphaTimesA = alpha * amplitude;
-        const double alphaOverA = alpha / amplitude;
+        const double alphaOverA = alpha * overAmplitude;
         const double a = 1.0 / (1.0 + alphaOverA);
 
         coefficients[j][0] = (float) ((1.0 + alphaTimesA) * a);
@@ -147,16 +158,53 @@ void Phltr::designPeaks (float baseL, float baseR, float spacing, double q, floa
             std::copy (rightPeaks.coefficients[j], rightPeaks.coefficients[j] + 5, filters[2 * j + 1].coefficients);
 }
 
-void Phltr::designCut (int filterIndex, float frequency, float q, bool highPass) noexcept
+void Phltr::designCuts (float frequencyL, float frequencyR, float q) noexcept
 {
-    auto slot = filterIndex - 16;
-    if (frequency == cutFrequency[slot] && q == cutQ[slot])
+    // The framework's low- and high-pass makers share the tangent of one
+    // frequency; a channel whose frequency did not change keeps its pair, and
+    // the right channel takes the left one's pair at the same frequency.
+    auto design = [this, q] (float frequency, int lowPassIndex, int highPassIndex)
+    {
+        const double t = std::tan (juce::MathConstants<double>::pi * (double) frequency / sampleRate);
+        const double qd = (double) q;
+        {
+            const double n = 1.0 / t;
+            const double nSquared = n * n;
+            const double c1 = 1.0 / (1.0 + 1.0 / qd * n + nSquared);
+            filters[lowPassIndex].setCoefficients (juce::IIRCoefficients (c1, c1 * 2.0, c1, 1.0, c1 * 2.0 * (1.0 - nSquared),
+                                                                          c1 * (1.0 - 1.0 / qd * n + nSquared)));
+        }
+        {
+            const double n = t;
+            const double nSquared = n * n;
+            const double c1 = 1.0 / (1.0 + 1.0 / qd * n + nSquared);
+            filters[highPassIndex].setCoefficients (juce::IIRCoefficients (c1, c1 * -2.0, c1, 1.0, c1 * 2.0 * (nSquared - 1.0),
+                                                                           c1 * (1.0 - 1.0 / qd * n + nSquared)));
+        }
+    };
+
+    const bool leftChanged = ! (frequencyL == cutFrequency[0] && q == cutQ[0]);
+    if (leftChanged)
+    {
+        cutFrequency[0] = frequencyL;
+        cutQ[0] = q;
+        design (frequencyL, 16, 18);
+    }
+
+    if (frequencyR == cutFrequency[1] && q == cutQ[1])
         return;
 
-    cutFrequency[slot] = frequency;
-    cutQ[slot] = q;
-    filters[filterIndex].setCoefficients (highPass ? juce::IIRCoefficients::makeHighPass (sampleRate, frequency, q)
-                                                   : juce::IIRCoefficients::makeLowPass (sampleRate, frequency, q));
+    cutFrequency[1] = frequencyR;
+    cutQ[1] = q;
+    if (frequencyR == frequencyL)
+    {
+        std::copy (filters[16].coefficients, filters[16].coefficients + 5, filters[17].coefficients);
+        std::copy (filters[18].coefficients, filters[18].coefficients + 5, filters[19].coefficients);
+    }
+    else
+    {
+        design (frequencyR, 17, 19);
+    }
 }
 
 void Phltr::process (const StageBlock& block, Sorn& sorn)
@@ -194,143 +242,157 @@ void Phltr::process (const StageBlock& block, Sorn& sorn)
         return;
     }
 
-    const bool lowPassOn = load (params->phltrLpMode);
-    const bool highPassOn = load (params->phltrHpMode);
-    const bool peakFollowsY = load (params->phltrPeakYaxis);
-    const bool cutFollowsY = load (params->phltrCutYaxis);
+    BlockSettings settings;
+    settings.lowPassOn = load (params->phltrLpMode);
+    settings.highPassOn = load (params->phltrHpMode);
+    settings.peakFollowsY = load (params->phltrPeakYaxis);
+    settings.cutFollowsY = load (params->phltrCutYaxis);
     const bool wowPullsCut = load (params->sornWowPhltrCut);
     const bool flutterPullsCut = load (params->sornFlutterPhltrCut);
-    const bool wowOn = load (params->sornWowPower);
-    const bool flutterOn = load (params->sornFlutterPower);
-    const bool wowPull = wowPullsCut && wowOn;
-    const bool flutterPull = flutterPullsCut && flutterOn;
-    const bool anyCutSwitch = wowPullsCut || flutterPullsCut;
+    settings.wowPull = wowPullsCut && load (params->sornWowPower);
+    settings.flutterPull = flutterPullsCut && load (params->sornFlutterPower);
+    settings.anyCutSwitch = wowPullsCut || flutterPullsCut;
+    settings.width = W;
+    settings.peakQ = (double) ((W + W) / 100.0f + 8.0f);
+    settings.widthFactor = 9.0f * W / 100.0f + 1.0f;
+    settings.oneMinusX = (double) (1.0f - X);
+    settings.x = (double) X;
+    settings.send[0] = sendWowL;
+    settings.send[1] = sendWowR;
+    settings.send[2] = sendFlutterL;
+    settings.send[3] = sendFlutterR;
 
-    const auto peakQ = (double) ((W + W) / 100.0f + 8.0f);
-    const auto widthFactor = 9.0f * W / 100.0f + 1.0f;
-    const auto oneMinusX = (double) (1.0f - X);
-    const auto xAxis = (double) X;
+    // With every smoother at rest the smoothed values stand still for the
+    // whole block: work them out once; only the send followers move.
+    const bool steady = ! (peakResSmoother.isSmoothing() || cutoffSmoother.isSmoothing() || scaleSmoother.isSmoothing()
+                           || ySmoother.isSmoothing() || wowAmountSmoother.isSmoothing()
+                           || flutterAmountSmoother.isSmoothing() || sornDepthSmoother.isSmoothing());
 
     float* const left = block.left;
     float* const right = block.right;
     const bool stereo = block.stereo;
 
-    // |y|^4 x 20000 of the last Y value, kept while Y stands still.
-    float lastY = std::numeric_limits<float>::quiet_NaN();
-    double lastCutAdd = 0.0;
+    SmoothedStep step;
+    if (steady)
+        step = nextSmoothedStep (settings);
 
     for (int n = 0; n < numSamples; ++n)
     {
-        auto L = left[n];
-        auto R = right[n];
+        if (! steady)
+            step = nextSmoothedStep (settings);
 
-        const auto cL = cutoffSmoother.getNextValue();
-        const auto cR = cutoffSmoother.getNextValue();
-
-        wowSendL += followerCoefficient * ((double) sendWowL - wowSendL);
-        wowSendR += followerCoefficient * ((double) sendWowR - wowSendR);
-        flutterSendL += followerCoefficient * ((double) sendFlutterL - flutterSendL);
-        flutterSendR += followerCoefficient * ((double) sendFlutterR - flutterSendR);
-
-        const auto res1 = peakResSmoother.getNextValue();
-        const auto sc1 = scaleSmoother.getNextValue();
-        const auto y1 = ySmoother.getNextValue();
-        const auto am = wowAmountSmoother.getNextValue();
-        const auto fm = flutterAmountSmoother.getNextValue();
-        const auto d = sornDepthSmoother.getNextValue();
-
-        const auto spacing0 = sc1 * 375.0f / 100.0f + 25.0f;
-        const auto cutQValue = res1 * 1.5f + 0.5f;
-
-        auto cA = cL;
-        auto cB = cR;
-        if (cutFollowsY)
-        {
-            if (! (y1 == lastY))
-            {
-                lastY = y1;
-                lastCutAdd = std::pow (std::abs ((double) y1), 4.0) * 20000.0;
-            }
-            cA = (float) ((double) cL + lastCutAdd);
-            cB = (float) ((double) cR + lastCutAdd);
-        }
-
-        const auto divisor = (cA - 30.0f) * 11.0f / 19970.0f + 1.0f;
-        const auto py1 = peakFollowsY ? y1 : 1.0f;
-
-        // Pull of the low- and high-pass towards 5 kHz times the send.
-        float pullL = 0.0f, pullR = 0.0f;
-        if (anyCutSwitch)
-        {
-            const auto twL = wowPull ? (wowSendL * 5000.0 - (double) cA) * (double) am * (double) d * (double) y1 : 0.0;
-            const auto tfL = flutterPull ? (flutterSendL * 5000.0 - (double) cA) * (double) fm * (double) d * (double) y1 : 0.0;
-            const auto twR = wowPull ? (wowSendR * 5000.0 - (double) cB) * (double) am * (double) d * (double) y1 : 0.0;
-            const auto tfR = flutterPull ? (flutterSendR * 5000.0 - (double) cB) * (double) fm * (double) d * (double) y1 : 0.0;
-            pullL = (float) (twL * oneMinusX + tfL * xAxis);
-            pullR = (float) (twR * oneMinusX + tfR * xAxis);
-        }
-        const auto cutL = cA + pullL;
-        const auto cutR = cB + pullR;
-
-        const auto gain = 1.0f + sc1 * ((0.8f + boostShare * res1 * widthFactor) * py1) / 100.0f;
-        const auto spacing = spacing0 * py1;
-
-        // Peak shift by the wow and flutter movement: Y scales both, X crossfades.
-        const auto modL = (float) (800.0 * wowSendL * (double) am * (double) d * (double) y1 * oneMinusX
-                                   + 800.0 * flutterSendL * (double) fm * (double) d * (double) y1 * xAxis);
-        const auto modR = (float) (800.0 * wowSendR * (double) am * (double) d * (double) y1 * oneMinusX
-                                   + 800.0 * flutterSendR * (double) fm * (double) d * (double) y1 * xAxis);
-        const auto baseL = cA / divisor + modL;
-        const auto baseR = cB / divisor + modR;
-
-        const auto sum = baseL + baseR + W + cutL + cutR + spacing + gain + cutQValue;
-        if (! (sum == lastInputSum))
-        {
-            lastInputSum = sum;
-
-            designPeaks (baseL, baseR, spacing, peakQ, gain);
-
-            designCut (16, clampFrequency (cutL), cutQValue, false);
-            designCut (17, clampFrequency (cutR), cutQValue, false);
-            designCut (18, clampFrequency (cutL), cutQValue, true);
-            designCut (19, clampFrequency (cutR), cutQValue, true);
-        }
-
-        const auto res2 = peakResSmoother.getNextValue();
-        const auto y2 = ySmoother.getNextValue();
-        const auto sc2 = scaleSmoother.getNextValue();
-        const auto py2 = peakFollowsY ? y2 : 1.0f;
-
-        const auto inDiv = 1.0f + sc2 * ((1.0f + 7.0f * res2) * py2) / 100.0f;
-        const auto outMul = 1.0f + sc2 * ((1.0f + 3.0f * res2) * py2) / 100.0f;
-
-        // A non-finite input enters the filters as silence, so that it cannot
-        // stay in their state.
-        if (! std::isfinite (L)) L = 0.0f;
-        if (! std::isfinite (R)) R = 0.0f;
-
-        auto vL = L / inDiv;
-        auto vR = R / inDiv;
-        for (int j = 0; j < 7; ++j)
-        {
-            vL = filters[2 * j].processSingleSampleRaw (vL);
-            vR = filters[2 * j + 1].processSingleSampleRaw (vR);
-        }
-        vL = filters[14].processSingleSampleRaw (vL * outMul);
-        vR = filters[15].processSingleSampleRaw (vR * outMul);
-        if (lowPassOn)
-        {
-            vL = filters[16].processSingleSampleRaw (vL);
-            vR = filters[17].processSingleSampleRaw (vR);
-        }
-        if (highPassOn)
-        {
-            vL = filters[18].processSingleSampleRaw (vL);
-            vR = filters[19].processSingleSampleRaw (vR);
-        }
-
-        left[n] = vL;
-        if (stereo)
-            right[n] = vR;
+        processSample (left[n], right[n], step, settings, stereo);
     }
+}
+
+Phltr::SmoothedStep Phltr::nextSmoothedStep (const BlockSettings& settings) noexcept
+{
+    SmoothedStep v;
+
+    const auto cL = cutoffSmoother.getNextValue();
+    const auto cR = cutoffSmoother.getNextValue();
+
+    v.res1 = peakResSmoother.getNextValue();
+    const auto sc1 = scaleSmoother.getNextValue();
+    v.y1 = ySmoother.getNextValue();
+    v.am = wowAmountSmoother.getNextValue();
+    v.fm = flutterAmountSmoother.getNextValue();
+    v.d = sornDepthSmoother.getNextValue();
+
+    const auto spacing0 = sc1 * 375.0f / 100.0f + 25.0f;
+    v.cutQ = v.res1 * 1.5f + 0.5f;
+
+    v.cA = cL;
+    v.cB = cR;
+    if (settings.cutFollowsY)
+    {
+        const auto add = std::pow (std::abs ((double) v.y1), 4.0) * 20000.0;
+        v.cA = (float) ((double) cL + add);
+        v.cB = (float) ((double) cR + add);
+    }
+
+    const auto divisor = (v.cA - 30.0f) * 11.0f / 19970.0f + 1.0f;
+    const auto py1 = settings.peakFollowsY ? v.y1 : 1.0f;
+    v.gain = 1.0f + sc1 * ((0.8f + boostShare * v.res1 * settings.widthFactor) * py1) / 100.0f;
+    v.spacing = spacing0 * py1;
+    v.baseL = v.cA / divisor;
+    v.baseR = v.cB / divisor;
+
+    const auto res2 = peakResSmoother.getNextValue();
+    const auto y2 = ySmoother.getNextValue();
+    const auto sc2 = scaleSmoother.getNextValue();
+    const auto py2 = settings.peakFollowsY ? y2 : 1.0f;
+    v.inDiv = 1.0f + sc2 * ((1.0f + 7.0f * res2) * py2) / 100.0f;
+    v.outMul = 1.0f + sc2 * ((1.0f + 3.0f * res2) * py2) / 100.0f;
+    return v;
+}
+
+void Phltr::processSample (float& leftSample, float& rightSample, const SmoothedStep& v, const BlockSettings& settings,
+                           bool stereo) noexcept
+{
+    wowSendL += followerCoefficient * ((double) settings.send[0] - wowSendL);
+    wowSendR += followerCoefficient * ((double) settings.send[1] - wowSendR);
+    flutterSendL += followerCoefficient * ((double) settings.send[2] - flutterSendL);
+    flutterSendR += followerCoefficient * ((double) settings.send[3] - flutterSendR);
+
+    const auto am = (double) v.am, fm = (double) v.fm, d = (double) v.d, y1 = (double) v.y1;
+    const auto oneMinusX = settings.oneMinusX, x = settings.x;
+
+    // Pull of the low- and high-pass towards 5 kHz times the send.
+    float pullL = 0.0f, pullR = 0.0f;
+    if (settings.anyCutSwitch)
+    {
+        const auto cA = (double) v.cA, cB = (double) v.cB;
+        const auto twL = settings.wowPull ? (wowSendL * 5000.0 - cA) * am * d * y1 : 0.0;
+        const auto tfL = settings.flutterPull ? (flutterSendL * 5000.0 - cA) * fm * d * y1 : 0.0;
+        const auto twR = settings.wowPull ? (wowSendR * 5000.0 - cB) * am * d * y1 : 0.0;
+        const auto tfR = settings.flutterPull ? (flutterSendR * 5000.0 - cB) * fm * d * y1 : 0.0;
+        pullL = (float) (twL * oneMinusX + tfL * x);
+        pullR = (float) (twR * oneMinusX + tfR * x);
+    }
+    const auto cutL = v.cA + pullL;
+    const auto cutR = v.cB + pullR;
+
+    // Peak shift by the wow and flutter movement: Y scales both, X crossfades.
+    const auto modL = (float) (800.0 * wowSendL * am * d * y1 * oneMinusX + 800.0 * flutterSendL * fm * d * y1 * x);
+    const auto modR = (float) (800.0 * wowSendR * am * d * y1 * oneMinusX + 800.0 * flutterSendR * fm * d * y1 * x);
+    const auto baseL = v.baseL + modL;
+    const auto baseR = v.baseR + modR;
+
+    const auto sum = baseL + baseR + settings.width + cutL + cutR + v.spacing + v.gain + v.cutQ;
+    if (! (sum == lastInputSum))
+    {
+        lastInputSum = sum;
+        designPeaks (baseL, baseR, v.spacing, settings.peakQ, v.gain);
+        designCuts (clampFrequency (cutL), clampFrequency (cutR), v.cutQ);
+    }
+
+    // A non-finite input enters the filters as silence, so that it cannot
+    // stay in their state.
+    const auto L = std::isfinite (leftSample) ? leftSample : 0.0f;
+    const auto R = std::isfinite (rightSample) ? rightSample : 0.0f;
+
+    auto vL = L / v.inDiv;
+    auto vR = R / v.inDiv;
+    for (int j = 0; j < 7; ++j)
+    {
+        vL = filters[2 * j].processSingleSampleRaw (vL);
+        vR = filters[2 * j + 1].processSingleSampleRaw (vR);
+    }
+    vL = filters[14].processSingleSampleRaw (vL * v.outMul);
+    vR = filters[15].processSingleSampleRaw (vR * v.outMul);
+    if (settings.lowPassOn)
+    {
+        vL = filters[16].processSingleSampleRaw (vL);
+        vR = filters[17].processSingleSampleRaw (vR);
+    }
+    if (settings.highPassOn)
+    {
+        vL = filters[18].processSingleSampleRaw (vL);
+        vR = filters[19].processSingleSampleRaw (vR);
+    }
+
+    leftSample = vL;
+    if (stereo)
+        rightSample = vR;
 }

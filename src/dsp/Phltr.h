@@ -34,6 +34,8 @@ private:
     double lastQ = 0.0;
     float lastGain = 0.0f;
     int stepsSinceExact = 0;
+    double lastSampleRate = 0.0;
+    double radiansPerHertz = 0.0;
     double omega[size] {};
     double sinOmega[size] {};
     double cosOmega[size] {};
@@ -84,14 +86,34 @@ public:
     LinearSmoother sornDepthSmoother;
 
 private:
+    // What a block reads once.
+    struct BlockSettings
+    {
+        bool lowPassOn = false, highPassOn = false, peakFollowsY = false, cutFollowsY = false;
+        bool wowPull = false, flutterPull = false, anyCutSwitch = false;
+        float width = 0.0f, widthFactor = 1.0f;
+        double peakQ = 8.0;
+        double oneMinusX = 1.0, x = 0.0;
+        float send[4] {}; // wow left, wow right, flutter left, flutter right
+    };
+
+    // What one sample's smoother steps give.
+    struct SmoothedStep
+    {
+        float cA = 0, cB = 0, res1 = 0, y1 = 0, am = 0, fm = 0, d = 0;
+        float cutQ = 0, gain = 1, spacing = 0, baseL = 0, baseR = 0, inDiv = 1, outMul = 1;
+    };
+
+    SmoothedStep nextSmoothedStep (const BlockSettings&) noexcept;
+    void processSample (float& left, float& right, const SmoothedStep&, const BlockSettings&, bool stereo) noexcept;
     void designPeaks (float baseL, float baseR, float spacing, double q, float gain) noexcept;
-    void designCut (int filterIndex, float frequency, float q, bool highPass) noexcept;
+    void designCuts (float frequencyL, float frequencyR, float q) noexcept;
 
     float maxFrequency = 20000.0f;
     PeakBank leftPeaks, rightPeaks;
     bool rightSharesLeft = false;
-    // What each low-/high-pass was last designed with; unchanged inputs keep
-    // the coefficients (the design would give the same ones).
-    float cutFrequency[4] { -1.0f, -1.0f, -1.0f, -1.0f };
-    float cutQ[4] { -1.0f, -1.0f, -1.0f, -1.0f };
+    // What each channel's low-/high-pass pair was last designed with; unchanged
+    // inputs keep the coefficients (the design would give the same ones).
+    float cutFrequency[2] { -1.0f, -1.0f };
+    float cutQ[2] { -1.0f, -1.0f };
 };

@@ -13,7 +13,7 @@ namespace
 
         void render (StereoSignal& signal, int blockSize = 512)
         {
-            renderInBlocks (signal, blockSize, [this] (const StageBlock& b) { chorus->process (b, *sorn); });
+            renderInBlocks (signal, blockSize, [this] (const StageBlock& b) { runSorn (b.numSamples); chorus->process (b, *sorn); });
         }
 
         std::unique_ptr<Chorus> chorus = std::make_unique<Chorus> (&params);

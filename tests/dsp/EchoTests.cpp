@@ -24,7 +24,7 @@ namespace
 
         void render (StereoSignal& signal, double bpm = 120.0, int blockSize = 512)
         {
-            renderInBlocks (signal, blockSize, [this] (const StageBlock& b) { echo->process (b, *sorn); }, bpm);
+            renderInBlocks (signal, blockSize, [this] (const StageBlock& b) { runSorn (b.numSamples); echo->process (b, *sorn); }, bpm);
         }
 
         // Lets the delay glide onto its target (time constant about 11,000 samples).

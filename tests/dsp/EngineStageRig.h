@@ -17,10 +17,26 @@ struct EngineStageRig
 {
     explicit EngineStageRig (double rate) : sampleRate (rate) { sorn->prepare (rate); }
 
+    // Runs Sorn over a block of silence of its own, so that the position and
+    // the sends move as in the processor while the stage under test sees
+    // only its own input.
+    void runSorn (int numSamples)
+    {
+        scratch.assign ((size_t) numSamples * 2, 0.0f);
+        StageBlock block;
+        block.left = scratch.data();
+        block.right = scratch.data() + numSamples;
+        block.dryLeft = block.left;
+        block.dryRight = block.right;
+        block.numSamples = numSamples;
+        sorn->process (block);
+    }
+
     std::unique_ptr<Dravolune2AudioProcessor> processor = std::make_unique<Dravolune2AudioProcessor>();
     PluginParameters& params = processor->params;
     std::unique_ptr<Sorn> sorn = std::make_unique<Sorn> (&processor->params);
     double sampleRate;
+    std::vector<float> scratch;
 };
 
 // A stereo (or mono) signal of numSamples per channel.

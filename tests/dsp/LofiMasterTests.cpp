@@ -147,7 +147,8 @@ TEST (Master, MixRampsToFullWetStayFinite)
             StereoSignal ones ((int) (rate * 0.05));
             std::fill (ones.left.begin(), ones.left.end(), 1.0f);
             std::fill (ones.right.begin(), ones.right.end(), 1.0f);
-            for (const float mix : { 1.0f, 0.0f, 1.0f, 0.37f, 1.0f })
+            // Short ramps from just below 1 accumulate rounding past 1.
+            for (const float mix : { 1.0f, 0.0f, 1.0f, 0.99995f, 1.0f, 0.9999f, 1.0f, 0.9998f, 1.0f, 0.37f, 1.0f })
             {
                 auto wet = ones;
                 renderMaster (master, wet, ones, 1.0f, mix, blockSize);

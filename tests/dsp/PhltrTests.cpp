@@ -17,7 +17,7 @@ namespace
 
         void render (StereoSignal& signal, int blockSize = 512)
         {
-            renderInBlocks (signal, blockSize, [this] (const StageBlock& b) { phltr->process (b, *sorn); });
+            renderInBlocks (signal, blockSize, [this] (const StageBlock& b) { runSorn (b.numSamples); phltr->process (b, *sorn); });
         }
 
         void settle (double seconds = 0.2)
