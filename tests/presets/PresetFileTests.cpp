@@ -19,6 +19,13 @@ namespace
         file.loadFileAsData (block);
         return block;
     }
+
+    // The XML text of a chunk file.
+    juce::String chunkTextOf (const juce::File& file)
+    {
+        const auto block = contentOf (file);
+        return block.getSize() < 9 ? juce::String() : juce::String::fromUTF8 (static_cast<const char*> (block.getData()) + 8, (int) block.getSize() - 9);
+    }
 }
 
 TEST_F (PresetFileTest, SaveWritesTheStateUnderItsOwnPathAndName)
@@ -34,8 +41,7 @@ TEST_F (PresetFileTest, SaveWritesTheStateUnderItsOwnPathAndName)
     EXPECT_EQ (manager().presetPath, file.getFullPathName());
     EXPECT_EQ (manager().presetName, "Wide");
     EXPECT_EQ (contentOf (file), stateOf (*processor));
-    EXPECT_TRUE (juce::String::fromUTF8 ((const char*) contentOf (file).getData() + 8, 400)
-                     .contains ("PresetPathName:=\"" + file.getFullPathName() + "\""));
+    EXPECT_TRUE (chunkTextOf (file).contains ("PresetPathName:=\"" + file.getFullPathName() + "\""));
 
     // Saving over it (after "Yes") with a shorter chunk leaves no trace of the old one.
     manager().textEntries[0] = {};
@@ -43,7 +49,7 @@ TEST_F (PresetFileTest, SaveWritesTheStateUnderItsOwnPathAndName)
     dialogs->yesNoAnswers = { true };
     manager().savePreset (&manager().presetPath);
     EXPECT_EQ (contentOf (file), stateOf (*processor));
-    EXPECT_FALSE (contentOf (file).toString().contains ("long text"));
+    EXPECT_FALSE (chunkTextOf (file).contains ("long text"));
 
     // No temporary file is left behind.
     EXPECT_EQ (root.file ("Presets").getNumberOfChildFiles (juce::File::findFiles), 1);
