@@ -7,6 +7,7 @@
 #include "dsp/Phltr.h"
 #include "dsp/Sorn.h"
 #include "presets/PresetManager.h"
+#include "presets/StateChunk.h"
 #include "ui/panels/PluginEditor.h"
 
 Dravolune2AudioProcessor::Dravolune2AudioProcessor()
@@ -48,7 +49,9 @@ void Dravolune2AudioProcessor::prepareToPlay (double newSampleRate, int samplesP
     ppqPosition = 0.0;
     hostBpm = 120.0;
 
-    dryBuffer.setSize (juce::jmax (2, getTotalNumOutputChannels()), juce::jmax (1, samplesPerBlock), false, true, false);
+    // Sized here so that the audio thread does not allocate for the dry copy.
+    dryBuffer.setSize (juce::jmax (2, getTotalNumInputChannels(), getTotalNumOutputChannels()),
+                       juce::jmax (1, samplesPerBlock), false, true, false);
 }
 
 void Dravolune2AudioProcessor::releaseResources()
@@ -65,21 +68,32 @@ void Dravolune2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     const auto numSamples = buffer.getNumSamples();
     const auto numInputs = getTotalNumInputChannels();
     const auto numOutputs = getTotalNumOutputChannels();
+    const auto numChannels = buffer.getNumChannels();
 
-    for (auto channel = numInputs; channel < numOutputs; ++channel)
-        buffer.clear (channel, 0, numSamples);
-
-    if (numSamples <= 0 || buffer.getNumChannels() <= 0)
+    // A block without samples changes nothing, not even the transport.
+    if (numSamples <= 0 || numChannels <= 0)
         return;
 
-    // Dry copy: grow once if a host sends a longer block than it announced.
-    const auto numChannels = buffer.getNumChannels();
+    for (auto channel = numInputs; channel < juce::jmin (numOutputs, numChannels); ++channel)
+        buffer.clear (channel, 0, numSamples);
+
+    updateTransport();
+
+    // Dry copy: a real copy of the samples into the member buffer (the host's
+    // buffer is processed in place). Grows once if a host sends a longer block
+    // than it announced.
     if (dryBuffer.getNumChannels() < numChannels || dryBuffer.getNumSamples() < numSamples)
         dryBuffer.setSize (juce::jmax (numChannels, dryBuffer.getNumChannels()),
-                           juce::jmax (numSamples, dryBuffer.getNumSamples()), false, false, true);
+                           juce::jmax (numSamples, dryBuffer.getNumSamples()), true, true, true);
 
     for (int channel = 0; channel < numChannels; ++channel)
-        dryBuffer.copyFrom (channel, 0, buffer, channel, 0, numSamples);
+    {
+        auto* dry = dryBuffer.getWritePointer (channel);
+        if (buffer.hasBeenCleared())
+            juce::FloatVectorOperations::clear (dry, numSamples);
+        else
+            juce::FloatVectorOperations::copy (dry, buffer.getReadPointer (channel), numSamples);
+    }
 
     StageBlock block;
     block.stereo = numOutputs == 2 && numChannels >= 2;
@@ -99,6 +113,44 @@ void Dravolune2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     lofiEngine->process (block);
     masterEngine->process (block, params.outputVolume.load (std::memory_order_relaxed),
                            params.dryWetMix.load (std::memory_order_relaxed));
+
+    // While stopped the processor runs its own beat clock, so that tempo-synced
+    // modulation keeps moving.
+    if (isPlaying == 0 && sampleRate > 0.0)
+        ppqPosition += numSamples * ((hostBpm / 60.0) / sampleRate);
+}
+
+void Dravolune2AudioProcessor::updateTransport()
+{
+    auto* host = getPlayHead();
+    if (host == nullptr)
+        return;
+
+    const auto position = host->getPosition();
+    if (! position.hasValue())
+    {
+        hostBpm = 120.0;
+        isPlaying = 0;
+        return;
+    }
+
+    // A missing or non-finite tempo counts as none.
+    const auto bpm = position->getBpm();
+    hostBpm = bpm.hasValue() && std::isfinite (*bpm) ? *bpm : 120.0;
+    isPlaying = position->getIsPlaying() ? 1 : 0;
+
+    if (isPlaying != 0)
+    {
+        // A missing or non-finite beat position counts as beat 0.
+        const auto ppq = position->getPpqPosition();
+        ppqPosition = ppq.hasValue() && std::isfinite (*ppq) ? *ppq : 0.0;
+
+        if (ppqPosition == 0.0)
+        {
+            sornEngine->lfoX.phase = 0.0;
+            sornEngine->lfoY.phase = 0.0;
+        }
+    }
 }
 
 //==============================================================================
@@ -107,12 +159,14 @@ juce::AudioProcessorEditor* Dravolune2AudioProcessor::createEditor()
     return new Dravolune2AudioProcessorEditor (*this);
 }
 
-void Dravolune2AudioProcessor::getStateInformation (juce::MemoryBlock&)
+void Dravolune2AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    StateChunk::write (*this, destData);
 }
 
-void Dravolune2AudioProcessor::setStateInformation (const void*, int)
+void Dravolune2AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    StateChunk::restore (*this, data, sizeInBytes);
 }
 
 bool Dravolune2AudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

@@ -65,7 +65,14 @@ public:
 
     std::unique_ptr<PresetManager> presetManager;
 
+    // The dry copy of the last processed block: its first numSamples samples
+    // per channel hold that block's input.
+    const juce::AudioBuffer<float>& getDryBuffer() const noexcept { return dryBuffer; }
+
 private:
+    // Reads the host's tempo and transport at the start of a block.
+    void updateTransport();
+
     // The dry signal of the current block. A member sized in prepareToPlay, so
     // the audio thread does not allocate, and a real copy of the samples, so the
     // stages working in place on the host's buffer cannot overwrite it.

@@ -1,0 +1,398 @@
+#include "Sorn.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "processor/PluginParameters.h"
+
+namespace
+{
+    constexpr auto relaxed = std::memory_order_relaxed;
+
+    // Unipolar sine 0.5 - 0.5 sin(2 pi p) of a non-negative cycle position.
+    float unipolarSine (double p) noexcept
+    {
+        const auto t = EngineMath::fractionalPart (p);
+        return static_cast<float> (0.5 - 0.5 * std::sin (static_cast<double> (EngineMath::twoPi) * t));
+    }
+
+    // Advances a cycle position by inc and wraps it into [0, 1) in one step.
+    double advancePhase (double phase, double inc) noexcept
+    {
+        return EngineMath::fractionalPart (phase + inc);
+    }
+
+    // Tempo that the AutoMod oscillators run at: 60 / bpm must stay finite.
+    double autoModTempo (double hostBpm) noexcept
+    {
+        return std::isfinite (hostBpm) && hostBpm > 0.0 ? hostBpm : 120.0;
+    }
+
+    // Modulated position of one axis from its user position v, orbit depth o,
+    // signed jump depth j and overall depth d.
+    float modulatedPosition (float jump, float jumpOut, float orbit, float lfoOut, float v, float depth) noexcept
+    {
+        return EngineMath::clamp01 ((jump * jumpOut + orbit * (lfoOut - v)) * depth + v);
+    }
+
+    // Slew of an orbit wave: small moves pass, steps glide.
+    float slew (float current, float wave) noexcept
+    {
+        const auto gap = wave - current;
+        return std::abs (gap) < 0.01f ? wave : current + 0.0002f * gap;
+    }
+
+    // Rise, fall and hold of one axis's jump, in beats, from snap and length (0..100).
+    struct JumpShape
+    {
+        float rise, fall, hold;
+    };
+
+    JumpShape jumpShape (float snap, float length) noexcept
+    {
+        const auto l = 0.001f + 0.999f * length / 100.0f;
+        return { l * snap / 100.0f, l * (1.0f - snap / 100.0f), l };
+    }
+}
+
+Sorn::Sorn (PluginParameters* parameters) : params (parameters) {}
+
+void Sorn::prepare (double newSampleRate)
+{
+    sampleRate = newSampleRate;
+    inverseSampleRate = 1.0 / newSampleRate;
+    release();
+
+    for (auto* lfo : { &wowLfo, &flutterLfo, &lfoX, &lfoY })
+        lfo->setSampleRate (newSampleRate);
+
+    wowPhase = flutterPhase = 0.0;
+    wowWaveL = wowWaveR = wowWaveC = 0.0f;
+    flutterWaveL = flutterWaveR = flutterWaveC = 0.0f;
+
+    for (auto* s : { &depthSmoother, &autoModDepthSmoother, &spreadSmoother, &wowPitchSmoother, &flutterPitchSmoother,
+                     &wowAmpSmoother, &flutterAmpSmoother, &orbitDepthXSmoother, &orbitDepthYSmoother,
+                     &jumpDepthXSmoother, &jumpDepthYSmoother, &phaseXSmoother, &phaseYSmoother })
+        s->reset (newSampleRate, 0.1);
+    wowFreqSmoother.reset (newSampleRate, 0.3);
+    flutterFreqSmoother.reset (newSampleRate, 0.3);
+    vectorXSmoother.reset (newSampleRate, 0.05);
+    vectorYSmoother.reset (newSampleRate, 0.05);
+
+    // AutoMod: jump envelopes idle, free phases and outputs at 0. The synced
+    // cycle positions (LFO::phase) and the published position are kept.
+    lfoX.resetJump();
+    lfoY.resetJump();
+    freePhaseX = freePhaseY = 0.0;
+    lfoOutX = lfoOutY = jumpOutX = jumpOutY = 0.0f;
+    smoothedX = smoothedY = 0.0;
+}
+
+void Sorn::release()
+{
+    writeIndex = 0;
+    std::fill (std::begin (delayLineL), std::end (delayLineL), 0.0);
+    std::fill (std::begin (delayLineR), std::end (delayLineR), 0.0);
+}
+
+double Sorn::readLine (const double* line, double delaySamples) const noexcept
+{
+    // Bound the delay before it becomes an index (NaN reads as 0), then wrap
+    // once: the read lies delaySamples + 1 behind the sample just written.
+    const auto delay = delaySamples > 0.0 ? std::min (delaySamples, static_cast<double> (lineLength - 2)) : 0.0;
+    auto r = static_cast<double> (writeIndex) - delay;
+    if (r < 0.0)
+        r += lineLength;
+
+    auto k = static_cast<int> (r);
+    const auto u = static_cast<float> (r - k);
+    if (k >= lineLength)
+        k -= lineLength;
+    const auto previous = k == 0 ? lineLength - 1 : k - 1;
+
+    return line[previous] * static_cast<double> (1.0f - u) + line[k] * static_cast<double> (u);
+}
+
+void Sorn::process (const StageBlock& block)
+{
+    const auto numSamples = block.numSamples;
+    if (numSamples <= 0)
+        return;
+
+    auto& p = *params;
+
+    // AutoMod block start: tempo and beat position.
+    const auto bpm = autoModTempo (block.hostBpm);
+    for (auto* lfo : { &lfoX, &lfoY })
+    {
+        lfo->bpm = bpm;
+        lfo->beatPosition = block.ppqPosition;
+        lfo->beatsPerSample = (bpm / 60.0) / lfo->sampleRate;
+    }
+
+    // Targets of every smoother.
+    depthSmoother.setTargetValue (p.sornDepth.load (relaxed));
+    autoModDepthSmoother.setTargetValue (p.autoModDepth.load (relaxed));
+    spreadSmoother.setTargetValue (p.sornSpread.load (relaxed));
+    wowFreqSmoother.setTargetValue (p.sornWowFreq.load (relaxed));
+    flutterFreqSmoother.setTargetValue (p.sornFlutterFreq.load (relaxed));
+    wowPitchSmoother.setTargetValue (p.sornWowPitch.load (relaxed));
+    flutterPitchSmoother.setTargetValue (p.sornFlutterPitch.load (relaxed));
+    wowAmpSmoother.setTargetValue (p.sornWowAmp.load (relaxed));
+    flutterAmpSmoother.setTargetValue (p.sornFlutterAmp.load (relaxed));
+    orbitDepthXSmoother.setTargetValue (p.autoModXorbitDepth.load (relaxed));
+    orbitDepthYSmoother.setTargetValue (p.autoModYorbitDepth.load (relaxed));
+    jumpDepthXSmoother.setTargetValue (p.autoModXjumpDepth.load (relaxed));
+    jumpDepthYSmoother.setTargetValue (p.autoModYjumpDepth.load (relaxed));
+    phaseXSmoother.setTargetValue (p.autoModXphase.load (relaxed));
+    phaseYSmoother.setTargetValue (p.autoModYphase.load (relaxed));
+    vectorXSmoother.setTargetValue (p.xVector.load (relaxed));
+    vectorYSmoother.setTargetValue (p.yVector.load (relaxed));
+
+    // Block constants.
+    const auto shapeX = p.autoModXshape.load (relaxed);
+    const auto shapeY = p.autoModYshape.load (relaxed);
+    const auto factorIndexX = p.autoModXfactor.load (relaxed);
+    const auto factorIndexY = p.autoModYfactor.load (relaxed);
+    const auto speedIndex = p.autoModSpeed.load (relaxed);
+    const auto blockReverseX = p.autoModXreverse.load (relaxed);
+    const auto blockReverseY = p.autoModYreverse.load (relaxed);
+    const auto autoModOn = p.autoModPower.load (relaxed);
+    const auto shapeJumpX = jumpShape (p.autoModXjumpSnap.load (relaxed), p.autoModXjumpLength.load (relaxed));
+    const auto shapeJumpY = jumpShape (p.autoModYjumpSnap.load (relaxed), p.autoModYjumpLength.load (relaxed));
+    const auto speed = LFO::speedBeats (speedIndex);
+    const auto factorX = LFO::factorValue (factorIndexX);
+    const auto factorY = LFO::factorValue (factorIndexY);
+    const auto syncedCycleX = static_cast<double> (speed) * static_cast<double> (factorX);
+    const auto syncedCycleY = static_cast<double> (speed) * static_cast<double> (factorY);
+
+    // Oscillator rates and drift holds for the whole block (unsmoothed).
+    const auto wowFreq = p.sornWowFreq.load (relaxed);
+    const auto flutterFreq = p.sornFlutterFreq.load (relaxed);
+
+    float* const left = block.left;
+    float* const right = block.right;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto xL = left[i];
+        const auto xR = right[i];
+
+        const auto depth = depthSmoother.getNextValue();
+        const auto autoModDepth = autoModDepthSmoother.getNextValue();
+        const auto spread = spreadSmoother.getNextValue();
+        const auto wowRate = wowFreqSmoother.getNextValue();
+        const auto flutterRate = flutterFreqSmoother.getNextValue();
+        const auto wowPitch = wowPitchSmoother.getNextValue();
+        const auto flutterPitch = flutterPitchSmoother.getNextValue();
+        const auto wowAmp = wowAmpSmoother.getNextValue();
+        const auto flutterAmp = flutterAmpSmoother.getNextValue();
+        const auto orbitX = orbitDepthXSmoother.getNextValue();
+        const auto orbitY = orbitDepthYSmoother.getNextValue();
+        const auto jumpX = jumpDepthXSmoother.getNextValue();
+        const auto jumpY = jumpDepthYSmoother.getNextValue();
+        const auto phaseX = phaseXSmoother.getNextValue();
+        const auto phaseY = phaseYSmoother.getNextValue();
+        const auto vectorX = vectorXSmoother.getNextValue();
+        const auto vectorY = vectorYSmoother.getNextValue();
+
+        // Switches of this sample.
+        wowLfo.enabled = p.sornWowPower.load (relaxed);
+        flutterLfo.enabled = p.sornFlutterPower.load (relaxed);
+        const auto wowRandom = p.sornWowFreqRnd.load (relaxed);
+        const auto flutterRandom = p.sornFlutterFreqRnd.load (relaxed);
+        reverseX = blockReverseX;
+        reverseY = blockReverseY;
+        const auto synced = p.autoModSyncMode.load (relaxed) == 1;
+        const auto autoModFreq = p.autoModFreq.load (relaxed);
+        lfoX.enabled = autoModOn;
+        lfoY.enabled = autoModOn;
+
+        if (synced)
+        {
+            if (syncedCycleX > 0.0)
+                lfoX.phase = EngineMath::fractionalPart (lfoX.beatPosition / syncedCycleX);
+            if (syncedCycleY > 0.0)
+                lfoY.phase = EngineMath::fractionalPart (lfoY.beatPosition / syncedCycleY);
+        }
+
+        // Excursions in milliseconds and the right channel's offsets in cycles.
+        const auto wowExcursion = (wowRate - 0.25f) * -17.0f / 3.75f + 25.0f;
+        const auto flutterExcursion = (flutterRate - 4.25f) * -6.5f / 3.75f + 8.0f;
+        const auto half = spread * 0.5f;
+        const auto quarter = spread * 0.25f;
+
+        // Random drift of the rates, always running.
+        const auto wowDrift = wowLfo.nextDriftFactor (wowFreq, driftRandom);
+        const auto flutterDrift = flutterLfo.nextDriftFactor (flutterFreq, driftRandom);
+        const auto wowFactor = wowRandom ? wowDrift : 1.0f;
+        const auto flutterFactor = flutterRandom ? flutterDrift : 1.0f;
+
+        // Pitch oscillators, and the amplitude oscillators half a cycle on.
+        float cL = 0.0f, cR = 0.0f, cC = 0.0f, dL = 0.0f, dR = 0.0f, dC = 0.0f;
+        if (wowLfo.enabled)
+        {
+            wowWaveL = unipolarSine (wowPhase);
+            wowWaveR = unipolarSine (half + wowPhase);
+            wowWaveC = unipolarSine (quarter + wowPhase);
+            cL = unipolarSine (wowPhase + 0.5);
+            cR = unipolarSine (half + wowPhase + 0.5);
+            cC = unipolarSine (wowPhase + 0.5 + quarter);
+        }
+        else
+        {
+            wowWaveL = wowWaveR = wowWaveC = 0.0f;
+        }
+
+        if (flutterLfo.enabled)
+        {
+            flutterWaveL = unipolarSine (flutterPhase);
+            flutterWaveR = unipolarSine (half + flutterPhase);
+            flutterWaveC = unipolarSine (quarter + flutterPhase);
+            dL = unipolarSine (flutterPhase + 0.5);
+            dR = unipolarSine (half + flutterPhase + 0.5);
+            dC = unipolarSine (flutterPhase + 0.5 + quarter);
+        }
+        else
+        {
+            flutterWaveL = flutterWaveR = flutterWaveC = 0.0f;
+        }
+
+        wowPhase = advancePhase (wowPhase, static_cast<double> (wowFactor * wowFreq) * inverseSampleRate);
+        flutterPhase = advancePhase (flutterPhase, static_cast<double> (flutterFactor * flutterFreq) * inverseSampleRate);
+
+        // AutoMod waves, jumps and the modulated position.
+        if (autoModOn)
+        {
+            float waveX, waveY, positionX, positionY;
+
+            if (synced)
+            {
+                waveX = lfoX.getWave (phaseX, shapeX);
+                waveY = lfoY.getWave (phaseY, shapeY);
+                positionX = static_cast<float> (phaseX + freePhaseX);
+                positionY = static_cast<float> (phaseY + freePhaseY);
+            }
+            else
+            {
+                waveX = lfoX.getWave (static_cast<float> (phaseX + freePhaseX), shapeX);
+                if (factorX > 0.0f)
+                    freePhaseX = advancePhase (freePhaseX, static_cast<double> (autoModFreq / factorX) * inverseSampleRate);
+                positionX = static_cast<float> (phaseX + freePhaseX);
+
+                waveY = lfoY.getWave (static_cast<float> (phaseY + freePhaseY), shapeY);
+                if (factorY > 0.0f)
+                    freePhaseY = advancePhase (freePhaseY, static_cast<double> (autoModFreq / factorY) * inverseSampleRate);
+                positionY = static_cast<float> (phaseY + freePhaseY);
+            }
+
+            lfoOutX = slew (lfoOutX, waveX);
+            lfoOutY = slew (lfoOutY, waveY);
+
+            jumpOutX = 3.0f * lfoX.getJump (positionX, speedIndex, factorIndexX, autoModFreq,
+                                            shapeJumpX.rise, shapeJumpX.fall, shapeJumpX.hold, 0.0f, 0.0f, synced, 0);
+            jumpOutY = 3.0f * lfoY.getJump (positionY, speedIndex, factorIndexY, autoModFreq,
+                                            shapeJumpY.rise, shapeJumpY.fall, shapeJumpY.hold, 0.0f, 0.0f, synced, 0);
+        }
+        else
+        {
+            lfoOutX = vectorX;
+            lfoOutY = vectorY;
+            jumpOutX = jumpOutY = 0.0f;
+        }
+
+        const auto rawX = modulatedPosition (reverseX ? -jumpX : jumpX, jumpOutX, orbitX, lfoOutX, vectorX, autoModDepth);
+        const auto rawY = modulatedPosition (reverseY ? -jumpY : jumpY, jumpOutY, orbitY, lfoOutY, vectorY, autoModDepth);
+
+        constexpr double positionCoefficient = static_cast<double> (0.002f);
+        smoothedX += positionCoefficient * (rawX - smoothedX);
+        smoothedY += positionCoefficient * (rawY - smoothedY);
+
+        // Pitch: the delays in samples from the smoothed position.
+        const auto xs = smoothedX;
+        const auto ys = smoothedY;
+        const auto wowShare = (1.0 - xs) * wowPitch * wowExcursion;
+        const auto flutterShare = xs * flutterPitch * flutterExcursion;
+        const auto mixL = static_cast<float> (wowShare * wowWaveL + flutterShare * flutterWaveL);
+        const auto mixR = static_cast<float> (wowShare * wowWaveR + flutterShare * flutterWaveR);
+        const auto mixC = static_cast<float> (wowShare * wowWaveC + flutterShare * flutterWaveC);
+        const auto scale = static_cast<double> (depth) * ys * 0.001;
+        const auto tL = scale * mixL;
+        const auto tR = scale * mixR;
+        const auto tC = scale * mixC;
+        const auto delayL = sampleRate * (spread * tL + (1.0 - spread) * tC);
+        const auto delayR = sampleRate * (spread * tR + (1.0 - spread) * tC);
+
+        delayLineL[writeIndex] = static_cast<double> (xL);
+        delayLineR[writeIndex] = static_cast<double> (xR);
+        const auto yL = readLine (delayLineL, delayL);
+        const auto yR = block.stereo ? readLine (delayLineR, delayR) : 0.0;
+        writeIndex = writeIndex + 1 < lineLength ? writeIndex + 1 : 0;
+
+        // Amplitude: the gains from the raw position.
+        const auto amount = depth * rawY;
+        const auto aL = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cL + rawX * flutterAmp * dL));
+        const auto aR = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cR + rawX * flutterAmp * dR));
+        const auto aC = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cC + rawX * flutterAmp * dC));
+        const auto gL = 1.0f - (spread * aL + (1.0f - spread) * aC);
+        const auto gR = 1.0f - (spread * aR + (1.0f - spread) * aC);
+
+        left[i] = static_cast<float> (gL * yL);
+        if (block.stereo)
+            right[i] = static_cast<float> (gR * yR);
+
+        lfoX.beatPosition += lfoX.beatsPerSample;
+        lfoY.beatPosition += lfoY.beatsPerSample;
+    }
+}
+
+float Sorn::getXaxis()
+{
+    const auto depth = autoModDepthSmoother.getNextValue();
+    const auto v = vectorXSmoother.getNextValue();
+    const auto orbit = orbitDepthXSmoother.getNextValue();
+    const auto jump = jumpDepthXSmoother.getNextValue();
+    const auto x = modulatedPosition (reverseX ? -jump : jump, jumpOutX, orbit, lfoOutX, v, depth);
+    publishedX.store (x, relaxed);
+    return x;
+}
+
+float Sorn::getYaxis()
+{
+    const auto depth = autoModDepthSmoother.getNextValue();
+    const auto v = vectorYSmoother.getNextValue();
+    const auto orbit = orbitDepthYSmoother.getNextValue();
+    const auto jump = jumpDepthYSmoother.getNextValue();
+    const auto y = modulatedPosition (reverseY ? -jump : jump, jumpOutY, orbit, lfoOutY, v, depth);
+    publishedY.store (y, relaxed);
+    return y;
+}
+
+float Sorn::spreadSend (float waveWow, float waveFlutter, float wowAmount, float flutterAmount, bool wow, bool flutter)
+{
+    depthSmoother.getNextValue(); // stepped with the others; its value is not used
+    const auto a = autoModDepthSmoother.getNextValue();
+    const auto v = vectorXSmoother.getNextValue();
+    const auto sp = spreadSmoother.getNextValue();
+    const auto o = orbitDepthXSmoother.getNextValue();
+    const auto j = jumpDepthXSmoother.getNextValue();
+
+    const auto w = wow ? wowAmount : 0.0f;
+    const auto f = flutter ? flutterAmount : 0.0f;
+    const auto x = modulatedPosition (reverseX ? -j : j, jumpOutX, o, lfoOutX, v, a);
+
+    const auto perChannel = waveWow * w * (1.0f - x) + waveFlutter * f * x;
+    const auto centre = wowWaveC * w * (1.0f - x) + flutterWaveC * f * x;
+    const auto s = 0.99f * sp;
+    return s * perChannel + (1.0f - s) * centre;
+}
+
+float Sorn::getSpreadSendL (float wowAmount, float flutterAmount, bool wow, bool flutter)
+{
+    return spreadSend (wowWaveL, flutterWaveL, wowAmount, flutterAmount, wow, flutter);
+}
+
+float Sorn::getSpreadSendR (float wowAmount, float flutterAmount, bool wow, bool flutter)
+{
+    return spreadSend (wowWaveR, flutterWaveR, wowAmount, flutterAmount, wow, flutter);
+}

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "dsp/Sorn.h"
+#include "processor/PluginProcessor.h"
+
+namespace
+{
+    constexpr double sampleRate = 48000.0;
+    constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinite = std::numeric_limits<double>::infinity();
+
+    // A host transport that a test sets directly.
+    struct FakePlayHead : juce::AudioPlayHead
+    {
+        juce::Optional<PositionInfo> getPosition() const override
+        {
+            if (! hasPosition)
+                return {};
+            PositionInfo info;
+            if (bpm.has_value())
+                info.setBpm (*bpm);
+            if (ppq.has_value())
+                info.setPpqPosition (*ppq);
+            info.setIsPlaying (playing);
+            return info;
+        }
+
+        bool hasPosition = true;
+        std::optional<double> bpm;
+        std::optional<double> ppq;
+        bool playing = false;
+    };
+
+    struct EngineFrame : ::testing::Test
+    {
+        void SetUp() override
+        {
+            processor = std::make_unique<Dravolune2AudioProcessor>();
+            processor->prepareToPlay (sampleRate, 512);
+        }
+
+        void process (int numSamples, float value = 0.25f)
+        {
+            juce::AudioBuffer<float> buffer (2, numSamples);
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < numSamples; ++i)
+                    buffer.setSample (ch, i, value);
+            juce::MidiBuffer midi;
+            processor->processBlock (buffer, midi);
+        }
+
+        std::unique_ptr<Dravolune2AudioProcessor> processor;
+    };
+}
+
+TEST_F (EngineFrame, TransportFromTheHostAndTheOwnBeatClock)
+{
+    struct Case
+    {
+        const char* name;
+        bool playHead, hasPosition;
+        std::optional<double> bpm, ppq;
+        bool playing;
+        double hostBpm;      // processor's tempo after the block
+        int isPlaying;
+        double ppqAfter;     // processor's beat position after the block
+        double autoModBpm;   // tempo the AutoMod oscillators ran at
+        double autoModPhase; // synced cycle position of AutoMod X on the block's last sample (4 beats per cycle)
+    };
+
+    // One block of 480 samples from beat 0: 0.01 s, 0.02 beats at 120 bpm.
+    const double last = 479.0 / 48000.0; // seconds to the block's last sample
+    const Case cases[] = {
+        { "no play head", false, true, {}, {}, false, 120.0, 0, 0.02, 120.0, last * 2.0 / 4.0 },
+        { "no position", true, false, 90.0, 3.0, true, 120.0, 0, 0.02, 120.0, last * 2.0 / 4.0 },
+        { "stopped at 90 bpm ignores the host beat", true, true, 90.0, 7.0, false, 90.0, 0, 0.015, 90.0, last * 1.5 / 4.0 },
+        { "stopped without tempo", true, true, {}, {}, false, 120.0, 0, 0.02, 120.0, last * 2.0 / 4.0 },
+        { "stopped, NaN tempo", true, true, notANumber, {}, false, 120.0, 0, 0.02, 120.0, last * 2.0 / 4.0 },
+        { "stopped, infinite tempo", true, true, infinite, {}, false, 120.0, 0, 0.02, 120.0, last * 2.0 / 4.0 },
+        { "stopped, tempo 0", true, true, 0.0, {}, false, 0.0, 0, 0.0, 120.0, last * 2.0 / 4.0 },
+        { "playing at beat 7", true, true, 90.0, 7.0, true, 90.0, 1, 7.0, 90.0, std::fmod (7.0 + last * 1.5, 4.0) / 4.0 },
+        { "playing in pre-roll", true, true, 120.0, -3.0, true, 120.0, 1, -3.0, 120.0, (1.0 + last * 2.0) / 4.0 },
+        { "playing without beat", true, true, 120.0, {}, true, 120.0, 1, 0.0, 120.0, last * 2.0 / 4.0 },
+        { "playing, NaN beat", true, true, 120.0, notANumber, true, 120.0, 1, 0.0, 120.0, last * 2.0 / 4.0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SetUp();
+        FakePlayHead head;
+        head.hasPosition = c.hasPosition;
+        head.bpm = c.bpm;
+        head.ppq = c.ppq;
+        head.playing = c.playing;
+        processor->setPlayHead (c.playHead ? &head : nullptr);
+
+        process (480);
+
+        EXPECT_DOUBLE_EQ (processor->hostBpm, c.hostBpm);
+        EXPECT_EQ (processor->isPlaying, c.isPlaying);
+        EXPECT_NEAR (processor->ppqPosition, c.ppqAfter, 1.0e-12);
+        EXPECT_DOUBLE_EQ (processor->sornEngine->lfoX.bpm, c.autoModBpm);
+        EXPECT_NEAR (processor->sornEngine->lfoX.phase, c.autoModPhase, 1.0e-9);
+    }
+}
+
+TEST_F (EngineFrame, PlayingAtBeatZeroRestartsTheAutoModCycles)
+{
+    // Free-running, the cycle position is only set by the transport rule.
+    processor->params.autoModSyncMode = 0;
+    FakePlayHead head;
+    head.bpm = 120.0;
+    head.playing = true;
+    processor->setPlayHead (&head);
+
+    for (const auto beat : { 0.0, 1.0 })
+    {
+        processor->sornEngine->lfoX.phase = 0.3;
+        processor->sornEngine->lfoY.phase = 0.6;
+        head.ppq = beat;
+        process (64);
+        EXPECT_EQ (processor->sornEngine->lfoX.phase, beat == 0.0 ? 0.0 : 0.3);
+        EXPECT_EQ (processor->sornEngine->lfoY.phase, beat == 0.0 ? 0.0 : 0.6);
+    }
+}
+
+TEST_F (EngineFrame, ZeroSampleBlockChangesNothing)
+{
+    // Blocks 256, 0, 256 render exactly as 256, 256, and the empty block
+    // reads no transport.
+    const auto render = [this] (bool withEmptyBlock)
+    {
+        SetUp();
+        FakePlayHead head;
+        head.bpm = 90.0;
+        processor->setPlayHead (&head);
+        auto& p = processor->params;
+        p.autoModDepth = 1.0f;
+        p.sornWowFreqRnd = true;
+
+        std::vector<float> out;
+        juce::MidiBuffer midi;
+        for (const auto size : { 256, 0, 256 })
+        {
+            if (size == 0 && ! withEmptyBlock)
+                continue;
+            if (size == 0)
+                head.bpm = 140.0;
+            p.xVector = size == 0 ? 0.9f : 0.2f; // a change right before the empty block
+            juce::AudioBuffer<float> buffer (2, size);
+            for (int i = 0; i < size; ++i)
+                buffer.setSample (0, i, std::sin (0.05f * static_cast<float> (out.size() + static_cast<size_t> (i))));
+            buffer.copyFrom (1, 0, buffer, 0, 0, size);
+
+            const auto bpmBefore = processor->hostBpm;
+            const auto ppqBefore = processor->ppqPosition;
+            processor->processBlock (buffer, midi);
+            if (size == 0)
+            {
+                EXPECT_EQ (processor->hostBpm, bpmBefore);
+                EXPECT_EQ (processor->ppqPosition, ppqBefore);
+                head.bpm = 90.0;
+            }
+            for (int i = 0; i < size; ++i)
+                out.push_back (buffer.getSample (0, i));
+        }
+        return out;
+    };
+
+    const auto reference = render (false);
+    const auto withEmpty = render (true);
+    ASSERT_EQ (reference.size(), withEmpty.size());
+    for (size_t i = 0; i < reference.size(); ++i)
+        ASSERT_EQ (reference[i], withEmpty[i]) << "sample " << i;
+}
+
+TEST_F (EngineFrame, DryCopyIsARealCopyOfTheInput)
+{
+    // A host hands over a buffer that refers to its own memory; copying such a
+    // buffer as an object only copies the channel pointers.
+    struct Case
+    {
+        const char* name;
+        int numSamples;
+        bool cleared;
+    };
+    const Case cases[] = {
+        { "host memory, announced size", 512, false },
+        { "host memory, longer block than announced", 2048, false },
+        { "buffer marked clear", 256, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SetUp();
+        processor->params.sornDepth = 0.0f; // the stages still delay the signal by one sample
+
+        std::vector<float> left (static_cast<size_t> (c.numSamples)), right (left.size());
+        for (size_t i = 0; i < left.size(); ++i)
+        {
+            left[i] = std::sin (0.01f * static_cast<float> (i)) + 0.5f;
+            right[i] = std::cos (0.03f * static_cast<float> (i)) - 0.5f;
+        }
+        const auto inputL = left, inputR = right;
+        float* channels[] = { left.data(), right.data() };
+        juce::AudioBuffer<float> buffer (channels, 2, c.numSamples);
+        if (c.cleared)
+            buffer.clear();
+
+        juce::MidiBuffer midi;
+        processor->processBlock (buffer, midi);
+
+        const auto& dry = processor->getDryBuffer();
+        ASSERT_GE (dry.getNumSamples(), c.numSamples);
+        if (! c.cleared)
+        {
+            EXPECT_NE (left[1], inputL[1]); // the stages worked in place on the host's memory...
+        }
+        for (int i = 0; i < c.numSamples; ++i)
+        {
+            // ...while the dry copy still holds the input.
+            ASSERT_EQ (dry.getSample (0, i), c.cleared ? 0.0f : inputL[static_cast<size_t> (i)]) << "sample " << i;
+            ASSERT_EQ (dry.getSample (1, i), c.cleared ? 0.0f : inputR[static_cast<size_t> (i)]) << "sample " << i;
+            if (i > 0 && ! c.cleared)
+            {
+                ASSERT_EQ (left[static_cast<size_t> (i)], inputL[static_cast<size_t> (i - 1)]) << "sample " << i;
+            }
+        }
+    }
+}
+
+TEST_F (EngineFrame, ProcessBlockAllocatesNothingAtAnyBlockSize)
+{
+    processor->prepareToPlay (sampleRate, 4096);
+    auto& p = processor->params;
+    p.autoModDepth = 1.0f;
+    p.autoModXjumpDepth = 1.0f;
+    p.autoModYjumpDepth = 1.0f;
+    p.sornWowFreqRnd = true;
+    p.sornFlutterFreqRnd = true;
+    p.sornSpread = 0.5f;
+    p.chorusDepth = 0.5f;
+    p.lofiPower = true;
+    p.lofiMix = 0.5f;
+    p.phltrHpMode = true;
+    p.echoPingPong = true;
+    p.dryWetMix = 0.5f;
+
+    FakePlayHead head;
+    head.bpm = 128.0;
+    head.ppq = 0.0;
+    head.playing = true;
+    processor->setPlayHead (&head);
+
+    juce::AudioBuffer<float> buffer (2, 4096);
+    juce::MidiBuffer midi;
+    double beat = 0.0;
+
+    for (int size = 1; size <= 4096; ++size)
+    {
+        buffer.setSize (2, size, false, false, true);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < size; ++i)
+                buffer.setSample (ch, i, 0.5f * std::sin (0.02f * static_cast<float> (i + ch)));
+        head.ppq = beat;
+        head.playing = size % 2 == 0; // alternate the transport as well
+
+        ScopedAllocationCounter counter;
+        processor->processBlock (buffer, midi);
+        ASSERT_EQ (counter.count(), 0u) << "block size " << size;
+
+        beat += size * 128.0 / 60.0 / sampleRate;
+    }
+}
+
+TEST_F (EngineFrame, ReleaseThenProcessStartsFromSilentLines)
+{
+    processor->params.sornDepth = 0.0f;
+    process (512, 1.0f);
+    processor->releaseResources();
+
+    juce::AudioBuffer<float> buffer (2, 4);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < 4; ++i)
+            buffer.setSample (ch, i, 1.0f);
+    juce::MidiBuffer midi;
+    processor->processBlock (buffer, midi);
+    EXPECT_EQ (buffer.getSample (0, 0), 0.0f);
+    EXPECT_EQ (buffer.getSample (1, 1), 1.0f);
+}
