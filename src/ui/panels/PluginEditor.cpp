@@ -29,8 +29,8 @@ Dravolune2AudioProcessorEditor::Dravolune2AudioProcessorEditor (Dravolune2AudioP
     setResizable (true, true);
     setResizeLimits (designWidth, designHeight, 2 * designWidth, 2 * designHeight);
 
-    if (auto* constrainer = getConstrainer())
-        constrainer->setFixedAspectRatio (aspectRatio);
+    if (auto* sizeLimits = getConstrainer())
+        sizeLimits->setFixedAspectRatio (aspectRatio);
 
     const auto openingSize = WindowSizeLink::windowOpened (*audioProcessor.presetManager);
     setSize (openingSize.x, openingSize.y);
