@@ -106,7 +106,12 @@ TEST (HostedWindow, OpensResizesToTwiceTheDesignSizeAndCloses)
     editor->setVisible (false);
     editor->removeFromDesktop();
     editor.reset();
-    pump (100);
+
+    // With the view gone, the plug-in's JUCE runs its own message thread again,
+    // and its image cache stops its purge timer there once the window's images
+    // have expired (5 s, checked every 2 s). A host that unloaded the module
+    // sooner would have the framework destroy that timer while it runs.
+    pump (8000);
 
     // The instance is still usable after its window closed.
     juce::AudioBuffer<float> buffer (2, 512);
