@@ -1,6 +1,7 @@
 // The preset manager's real menus and dialogs: the framework's modal pop-up
 // menu and alert windows on a display (this binary runs under xvfb-run). A
-// timer inside the modal loop answers as a user would.
+// timer inside the modal loop answers as a user would. (XErrorHandler.cpp in
+// this folder keeps Xlib from ending the process on bare Xvfb.)
 
 #include <gtest/gtest.h>
 
@@ -8,31 +9,8 @@
 #include "presets/PresetManager.h"
 #include "processor/PluginProcessor.h"
 
-#include <dlfcn.h>
-
 namespace
 {
-    // A plug-in leaves X error handling to its host, and Xlib's default
-    // handler ends the process; bare Xvfb (no window manager) answers some of
-    // the framework's window property requests with errors. Like a host, the
-    // test installs a handler that ignores them.
-    void ignoreXErrors()
-    {
-        static const bool installed = []
-        {
-            using Handler = int (*) (void*, void*);
-            using SetHandler = Handler (*) (Handler);
-            if (auto* x11 = dlopen ("libX11.so.6", RTLD_NOW | RTLD_GLOBAL))
-                if (auto set = (SetHandler) dlsym (x11, "XSetErrorHandler"))
-                {
-                    set ([] (void*, void*) { return 0; });
-                    return true;
-                }
-            return false;
-        }();
-        ASSERT_TRUE (installed);
-    }
-
     // Runs `answer` on the message thread while a modal loop is running: it
     // is retried every 50 ms until it returns true. After 5 s everything
     // modal is dismissed, so a failure cannot hang the run.
@@ -85,7 +63,6 @@ namespace
 
 TEST (PresetDialogSmoke, ModalMenuAndDialogsAnswerAsAUserWould)
 {
-    ignoreXErrors();
     ModalPresetDialogs dialogs;
 
     // Text: the field shows the initial text; the typed text comes back on "Confirm".
@@ -145,7 +122,6 @@ TEST (PresetDialogSmoke, ModalMenuAndDialogsAnswerAsAUserWould)
 
 TEST (PresetDialogSmoke, LoadMenuThroughTheRealPopupMenu)
 {
-    ignoreXErrors();
     const auto root = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("dravolune2-smoke", "", false);
     auto processor = std::make_unique<Dravolune2AudioProcessor>();
     processor->presetManager = std::make_unique<PresetManager> (processor.get(), root);
