@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <thread>
 #include <utility>
 
 namespace
@@ -247,4 +248,28 @@ TEST (WindowPresets, MenusSurviveTheHostClosingTheWindow)
     EXPECT_EQ (h.editor, nullptr);
 
     file.deleteFile();
+}
+
+TEST (WindowPresets, RestoreFromAnotherThreadResizesOnTheMessageThread)
+{
+    juce::MemoryBlock state;
+    {
+        WindowHarness source;
+        auto& editor = source.open();
+        editor.setSize (900, 727);
+        editor.createComponentSnapshot (editor.getLocalBounds());
+        source.processor->getStateInformation (state);
+    }
+
+    WindowHarness h;
+    auto& editor = h.open();
+
+    // A host restoring on its own thread while the window has just opened.
+    std::thread restorer ([&] { h.processor->setStateInformation (state.getData(), (int) state.getSize()); });
+    restorer.join();
+    EXPECT_EQ (editor.getWidth(), 619); // not touched from the other thread
+
+    pumpMessages (100);
+    EXPECT_EQ (editor.getWidth(), 900);
+    EXPECT_EQ (editor.getHeight(), WindowSize::heightForWidth (900));
 }
