@@ -55,6 +55,21 @@ namespace
         return result;
     }
 
+    // Grabs the area until the point shows the colour (the plug-in paints
+    // asynchronously) or a few seconds have passed; returns the last grab.
+    juce::Image grabWhenPainted (juce::Rectangle<int> area, juce::Point<int> point, juce::Colour colour)
+    {
+        juce::Image image;
+        for (int attempt = 0; attempt < 50; ++attempt)
+        {
+            pump (100);
+            image = grabScreen (area);
+            if (image.isValid() && image.getPixelAt (point.x, point.y) == colour)
+                break;
+        }
+        return image;
+    }
+
     void savePng (const juce::Image& image, const juce::String& name)
     {
         const juce::File dir (DRAVOLUNE2_ARTEFACT_DIR);
@@ -81,23 +96,22 @@ TEST (HostedWindow, OpensResizesToTwiceTheDesignSizeAndCloses)
     editor->addToDesktop (0);
     editor->setTopLeftPosition (0, 0);
     editor->setVisible (true);
-    pump (500);
+    pump (100);
     ASSERT_NE (editor->getPeer(), nullptr);
 
     const auto background = juce::Colour (0xFFFEF7E3);
 
-    const auto atDesignSize = grabScreen ({ 0, 0, 619, 500 });
+    const auto atDesignSize = grabWhenPainted ({ 0, 0, 619, 500 }, { 5, 200 }, background);
     ASSERT_TRUE (atDesignSize.isValid());
     savePng (atDesignSize, "hosted-window-1x.png");
     EXPECT_EQ (atDesignSize.getPixelAt (5, 200).getARGB(), background.getARGB());
 
     // The host resizes its window: the plug-in's window follows.
     editor->setSize (1238, 1000);
-    pump (500);
     EXPECT_EQ (editor->getWidth(), 1238);
     EXPECT_EQ (editor->getHeight(), 1000);
 
-    const auto atTwice = grabScreen ({ 0, 0, 1238, 1000 });
+    const auto atTwice = grabWhenPainted ({ 0, 0, 1238, 1000 }, { 1230, 600 }, background);
     ASSERT_TRUE (atTwice.isValid());
     savePng (atTwice, "hosted-window-2x.png");
     EXPECT_EQ (atTwice.getPixelAt (10, 400).getARGB(), background.getARGB());

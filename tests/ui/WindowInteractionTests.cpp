@@ -153,3 +153,53 @@ TEST (WindowInteraction, ClosingTheWindowEmptiesEverySlot)
     h.open();
     EXPECT_EQ (filledSlots().size(), filled.size());
 }
+
+TEST (WindowInteraction, DoubleClickSetsEachKnobsResetValue)
+{
+    WindowHarness h;
+    auto& e = h.open();
+
+    struct Case { juce::Slider* control; const char* id; float other, reset; };
+    const Case cases[] = {
+        { &e.vectorPanel.wowRate.slider, "sornWowFreq", 3.0f, 1.2f },
+        { &e.vectorPanel.spread.knob, "sornSpread", 40.0f, 0.0f },
+        { &e.autoModPanel.hiddenPanel.xRow.phase.knob, "autoModXphase", 0.3f, 0.0f },
+        { &e.autoModPanel.hiddenPanel.yRow.phase.knob, "autoModYphase", 0.1f, 0.25f },
+        { &e.autoModPanel.hiddenPanel.xRow.orbit.knob, "autoModXorbitDepth", 10.0f, 100.0f },
+        { &e.autoModPanel.hiddenPanel.yRow.snap.knob, "autoModYjumpSnap", 10.0f, 50.0f },
+        { &e.chorusPanel.rate.knob, "chorusRate", 4.0f, 2.0f },
+        { &e.phltrPanel.cutoff.knob, "phltrCutoff", 500.0f, 20000.0f },
+        { &e.echoPanel.feedback.knob, "echoFeedback", 90.0f, 40.0f },
+        { &e.echoPanel.input.knob, "echoInput", 20.0f, 100.0f },
+        { &e.masterPanel.dryWet.knob, "dryWetMix", 30.0f, 100.0f },
+        { &e.masterPanel.volume.knob, "outputVolume", -20.0f, 0.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        h.setFromHost (c.id, c.other);
+        const auto centre = c.control->getLocalBounds().getCentre().toFloat();
+        c.control->mouseDoubleClick (Mouse::event (*c.control, centre, centre, false, 2));
+        EXPECT_NEAR (h.value (c.id), c.reset, 1.0e-3f) << c.id;
+    }
+}
+
+TEST (WindowInteraction, GhostPadShowsThePublishedPosition)
+{
+    WindowHarness h;
+    auto& vector = h.open().vectorPanel;
+    auto& sorn = *h.processor->sornEngine;
+
+    sorn.publishedX.store (0.8f);
+    sorn.publishedY.store (0.25f);
+    pumpMessages (120);
+
+    EXPECT_FLOAT_EQ ((float) vector.ghostX.getValue(), 0.8f);
+    EXPECT_FLOAT_EQ ((float) vector.ghostY.getValue(), 0.25f);
+
+    // The ghost thumb sits right of and below the centre; the user's is central.
+    const auto ghost = vector.ghostPad.thumb.getBounds().getCentre();
+    const auto user = vector.userPad.thumb.getBounds().getCentre();
+    EXPECT_GT (ghost.x, user.x + 40);
+    EXPECT_GT (ghost.y, user.y + 20);
+}

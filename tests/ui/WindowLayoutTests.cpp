@@ -163,10 +163,14 @@ TEST (WindowVisibility, SyncModesChooseTheTimingControls)
     EXPECT_FALSE (autoMod.speedLabel.isVisible());
     EXPECT_TRUE (autoMod.frequency.labeled.isVisible());
 
-    // A new window opens with the stored mode.
+    // A new window opens with the stored mode. Its picture with the per-axis
+    // panel open is kept for a person to look at.
     auto& reopened = h.open();
     EXPECT_TRUE (reopened.echoPanel.timeLeft.labeled.isVisible());
     EXPECT_TRUE (reopened.autoModPanel.frequency.labeled.isVisible());
+    Mouse::click (reopened.autoModPanel.hiddenPanelTab);
+    render (reopened);
+    EXPECT_TRUE (savePng (render (reopened), artefactFile ("window-manual-per-axis-1x.png")));
 }
 
 TEST (WindowVisibility, TabOpensThePerAxisPanelAndTheCardClosesOnAReleaseOutside)

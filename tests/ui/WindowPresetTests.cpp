@@ -4,7 +4,13 @@
 
 #include "WindowTestSupport.h"
 
+#include "presets/PresetDialogs.h"
 #include "presets/PresetManager.h"
+
+#include <functional>
+#include <map>
+#include <thread>
+#include <utility>
 
 namespace
 {
@@ -180,4 +186,90 @@ TEST (WindowPresets, RestoreBeforeTheFirstPaintResizesTheOpenWindow)
     editor.createComponentSnapshot (editor.getLocalBounds());
     h.close();
     EXPECT_EQ (h.open().getWidth(), 619);
+}
+
+namespace
+{
+    // Answers the preset manager's menus; the first menu closes the window
+    // first, as a host may while a modal menu is open.
+    struct ClosingDialogs : PresetDialogs
+    {
+        std::function<void()> closeWindow;
+        juce::String answer; // the item to choose, by its text; empty dismisses the menu
+
+        int chooseFromMenu (const juce::PopupMenu& menu, int) override
+        {
+            if (closeWindow != nullptr)
+                std::exchange (closeWindow, nullptr)();
+
+            for (juce::PopupMenu::MenuItemIterator it (menu, true); it.next();)
+                if (answer.isNotEmpty() && it.getItem().text == answer)
+                    return it.getItem().itemID;
+            return 0;
+        }
+
+        bool askForText (const juce::String&, const juce::String&, const juce::String&, const juce::String&, juce::String&) override { return false; }
+        bool askYesNo (const juce::String&) override { return false; }
+    };
+}
+
+TEST (WindowPresets, MenusSurviveTheHostClosingTheWindow)
+{
+    WindowHarness h;
+    auto& presets = *h.processor->presetManager;
+
+    // One preset file to choose.
+    const auto folder = presets.rootFolder.getChildFile ("Presets");
+    folder.createDirectory();
+    const auto file = folder.getChildFile ("Closing Test.rfn");
+    h.setFromHost ("chorusRate", 4.0f);
+    juce::MemoryBlock state;
+    h.processor->getStateInformation (state);
+    ASSERT_TRUE (file.replaceWithData (state.getData(), state.getSize()));
+    h.setFromHost ("chorusRate", 2.0f);
+
+    auto dialogs = std::make_shared<ClosingDialogs>();
+    presets.setDialogs (dialogs);
+
+    // The preset bar's menu: the chosen file still loads, and the next window
+    // shows its name.
+    dialogs->closeWindow = [&h] { h.close(); };
+    dialogs->answer = "Closing Test";
+    Mouse::click (h.open().patchPanel.nameButton);
+    EXPECT_EQ (h.editor, nullptr);
+    EXPECT_EQ (presets.presetName, "Closing Test");
+    EXPECT_FLOAT_EQ (h.value ("chorusRate"), 4.0f);
+    EXPECT_EQ (h.open().patchPanel.nameButton.getButtonText(), "Closing Test");
+
+    // A section's SAVE menu, dismissed after the window closed.
+    dialogs->closeWindow = [&h] { h.close(); };
+    dialogs->answer = {};
+    Mouse::click (h.open().echoPanel.saveButton);
+    EXPECT_EQ (h.editor, nullptr);
+
+    file.deleteFile();
+}
+
+TEST (WindowPresets, RestoreFromAnotherThreadResizesOnTheMessageThread)
+{
+    juce::MemoryBlock state;
+    {
+        WindowHarness source;
+        auto& editor = source.open();
+        editor.setSize (900, 727);
+        editor.createComponentSnapshot (editor.getLocalBounds());
+        source.processor->getStateInformation (state);
+    }
+
+    WindowHarness h;
+    auto& editor = h.open();
+
+    // A host restoring on its own thread while the window has just opened.
+    std::thread restorer ([&] { h.processor->setStateInformation (state.getData(), (int) state.getSize()); });
+    restorer.join();
+    EXPECT_EQ (editor.getWidth(), 619); // not touched from the other thread
+
+    pumpMessages (100);
+    EXPECT_EQ (editor.getWidth(), 900);
+    EXPECT_EQ (editor.getHeight(), WindowSize::heightForWidth (900));
 }

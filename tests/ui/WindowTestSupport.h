@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "processor/PluginProcessor.h"
+#include "dsp/Sorn.h"
 #include "ui/panels/PluginEditor.h"
 
 // A processor with its window, opened and closed as a host does it.
