@@ -6,7 +6,8 @@
 ButtonChoice::ButtonChoice (const juce::StringArray& items)
 {
     setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
-    setRange (0.0, static_cast<double> (items.size() - 1), 1.0);
+    // A slider's range must not be empty: a list of fewer than two items gets 0 to 1.
+    setRange (0.0, static_cast<double> (juce::jmax (1, items.size() - 1)), 1.0);
     addListener (this);
 
     for (const auto& item : items)

@@ -4,7 +4,7 @@
 #include "LabelStyles.h"
 
 // A combo box with a fixed caption below it. The combo box is owned by the
-// caller and must outlive this control.
+// caller and never deleted here.
 class LabeledComboBox : public juce::Component
 {
 public:

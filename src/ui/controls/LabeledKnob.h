@@ -8,8 +8,9 @@
 // when the mouse leaves, or 3000 ms after the mouse last moved off both.
 // A double-click on the caption lets the user type a value.
 //
-// The labelled control takes over the knob's onValueChange; the knob is owned
-// by the caller and must outlive this control.
+// The labelled control takes over the knob's onValueChange. The knob is owned
+// by the caller and never deleted here; it may be destroyed before or after
+// this control.
 class LabeledKnob : public juce::Component, private juce::Timer
 {
 public:
@@ -24,7 +25,7 @@ public:
     bool overControl = false;
     bool overLabel = false;
 
-private:
+    // Hears the mouse over this control and every nested child.
     struct LKMouseListener : public juce::MouseListener
     {
         ~LKMouseListener() override = default;
@@ -35,12 +36,13 @@ private:
         LabeledKnob* owner = nullptr;
     };
 
+    LKMouseListener mouseListener;
+
+private:
     void timerCallback() override;
     void updateLabel (const juce::MouseEvent&);
     void valueChanged();
     void textTyped();
-
-    LKMouseListener mouseListener;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LabeledKnob)
 };

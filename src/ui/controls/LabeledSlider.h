@@ -5,7 +5,7 @@
 
 // A slider with a caption below it that shows the slider's value text while
 // hovered, as LabeledKnob does for knobs. The slider (in practice a
-// BasicSlider) is owned by the caller and must outlive this control.
+// BasicSlider) is owned by the caller and never deleted here.
 class LabeledSlider : public juce::Component, private juce::Timer
 {
 public:
@@ -20,7 +20,7 @@ public:
     bool overControl = false;
     bool overLabel = false;
 
-private:
+    // Hears the mouse over this control and every nested child.
     struct LKMouseListener : public juce::MouseListener
     {
         ~LKMouseListener() override = default;
@@ -31,12 +31,13 @@ private:
         LabeledSlider* owner = nullptr;
     };
 
+    LKMouseListener mouseListener;
+
+private:
     void timerCallback() override;
     void updateLabel (const juce::MouseEvent&);
     void valueChanged();
     void textTyped();
-
-    LKMouseListener mouseListener;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LabeledSlider)
 };
