@@ -7,6 +7,7 @@
 #include "dsp/Phltr.h"
 #include "dsp/Sorn.h"
 #include "presets/PresetManager.h"
+#include "presets/StateChunk.h"
 #include "ui/panels/PluginEditor.h"
 
 Dravolune2AudioProcessor::Dravolune2AudioProcessor()
@@ -158,12 +159,14 @@ juce::AudioProcessorEditor* Dravolune2AudioProcessor::createEditor()
     return new Dravolune2AudioProcessorEditor (*this);
 }
 
-void Dravolune2AudioProcessor::getStateInformation (juce::MemoryBlock&)
+void Dravolune2AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    StateChunk::write (*this, destData);
 }
 
-void Dravolune2AudioProcessor::setStateInformation (const void*, int)
+void Dravolune2AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    StateChunk::restore (*this, data, sizeInBytes);
 }
 
 bool Dravolune2AudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
