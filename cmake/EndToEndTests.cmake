@@ -5,7 +5,8 @@
 juce_add_console_app(vst3_host_tests PRODUCT_NAME "vst3_host_tests")
 
 file(GLOB_RECURSE DRAVOLUNE2_E2E_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp")
-target_sources(vst3_host_tests PRIVATE "${CMAKE_SOURCE_DIR}/tests/TestMain.cpp" ${DRAVOLUNE2_E2E_SOURCES})
+target_sources(vst3_host_tests PRIVATE "${CMAKE_SOURCE_DIR}/tests/TestMain.cpp" ${DRAVOLUNE2_E2E_SOURCES}
+    "${CMAKE_SOURCE_DIR}/tests/ui_window/XErrorHandler.cpp")
 
 target_compile_definitions(vst3_host_tests PRIVATE
     ${DRAVOLUNE2_DEFINITIONS}
@@ -26,8 +27,17 @@ target_link_libraries(vst3_host_tests PRIVATE
 
 add_dependencies(vst3_host_tests Dravolune2_VST3)
 
-add_test(NAME vst3_host_tests COMMAND vst3_host_tests)
+add_test(NAME vst3_host_tests COMMAND vst3_host_tests --gtest_filter=-HostedWindow.*)
 set_tests_properties(vst3_host_tests PROPERTIES
     TIMEOUT 300
+    FAIL_REGULAR_EXPRESSION "${DRAVOLUNE2_TEST_FAIL_PATTERN}"
+    ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-home")
+
+# The hosted window needs an X display: the same binary, its window tests only.
+find_program(XVFB_RUN xvfb-run REQUIRED)
+add_test(NAME vst3_host_window_tests COMMAND ${XVFB_RUN} -a $<TARGET_FILE:vst3_host_tests> --gtest_filter=HostedWindow.*)
+set_tests_properties(vst3_host_window_tests PROPERTIES
+    TIMEOUT 300
+    RESOURCE_LOCK display
     FAIL_REGULAR_EXPRESSION "${DRAVOLUNE2_TEST_FAIL_PATTERN}"
     ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-home")

@@ -90,7 +90,7 @@ void PresetManager::applyDefaultPreset()
     if (! data.has_value())
         return;
 
-    presetName = "Default.rfn";
+    setPresetName ("Default.rfn");
     audioProcessor->setStateInformation (data->getData(), (int) data->getSize());
 }
 
@@ -230,6 +230,9 @@ int PresetManager::getFileFromMenu (juce::String* path, juce::String title, juce
     // Everything the flow needs after a modal call is copied first: if the host
     // deletes the plug-in while a menu or dialog is open, only these copies and
     // the alive flag are touched afterwards.
+    if (path == nullptr)
+        return 0;
+
     const auto alive = aliveFlag;
     const auto ui = dialogs;
 
@@ -338,6 +341,9 @@ int PresetManager::getUserYesNo (juce::String title)
 //==============================================================================
 void PresetManager::savePreset (juce::String* path)
 {
+    if (path == nullptr)
+        return;
+
     auto chosen = *path;
     if (getFileFromMenu (&chosen, "Save Preset", ".rfn", "Presets", "Preset") == 0)
         return;
@@ -356,7 +362,7 @@ void PresetManager::savePreset (juce::String* path)
         return;
     }
 
-    presetName = PresetFiles::nameWithoutExtension (chosen);
+    setPresetName (PresetFiles::nameWithoutExtension (chosen));
 }
 
 void PresetManager::loadPreset (juce::String* path)
@@ -373,7 +379,7 @@ bool PresetManager::applyPresetFile (const juce::String& fullPath)
     if (! data.has_value())
         return false;
 
-    presetName = PresetFiles::nameWithoutExtension (fullPath);
+    setPresetName (PresetFiles::nameWithoutExtension (fullPath));
 
     loadingFlag = -1;
     audioProcessor->setStateInformation (data->getData(), (int) data->getSize());
@@ -384,6 +390,9 @@ bool PresetManager::applyPresetFile (const juce::String& fullPath)
 int PresetManager::getNextPrevFile (int direction, juce::String* path, juce::String title, juce::String extension,
                                     juce::String subfolder, juce::String)
 {
+    if (path == nullptr)
+        return 0;
+
     stepPosition = -1;
     savingMode = 0;
 

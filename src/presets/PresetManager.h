@@ -109,6 +109,20 @@ public:
     // The editor, when it closes: the next editor opens at its size.
     void rememberCurrentSize() noexcept { storedSize.store (currentSize.load()); }
 
+    // The preset name the window shows. A host may restore its state on
+    // another thread while the window reads the name: read it through here.
+    juce::String getPresetName() const
+    {
+        const juce::SpinLock::ScopedLockType lock (presetNameLock);
+        return presetName;
+    }
+
+    void setPresetName (const juce::String& name)
+    {
+        const juce::SpinLock::ScopedLockType lock (presetNameLock);
+        presetName = name;
+    }
+
     //==========================================================================
     // True while this manager exists. The modal flows hold a copy across their
     // menus and dialogs: when the host deletes the plug-in meanwhile, they
@@ -151,6 +165,7 @@ private:
                         juce::String* current, int& count);
 
     std::shared_ptr<PresetDialogs> dialogs;
+    juce::SpinLock presetNameLock;
     std::vector<juce::String> folderChain;    // real paths of the folders being listed, to stop link cycles
     std::shared_ptr<std::atomic<bool>> aliveFlag;
 

@@ -181,7 +181,7 @@ namespace
             if (manager.loadingFlag == 0)
                 manager.presetPath = *path;
 
-            manager.presetName = PresetFiles::nameWithoutExtension (manager.presetPath);
+            manager.setPresetName (PresetFiles::nameWithoutExtension (manager.presetPath));
 
             for (int slot = 1; slot <= 20; ++slot)
             {
@@ -206,7 +206,7 @@ namespace
         else
         {
             // The old format names the preset in its first attribute.
-            manager.presetName = count > 0 ? attributes.front().name.replaceCharacter ('_', ' ') : juce::String();
+            manager.setPresetName (count > 0 ? attributes.front().name.replaceCharacter ('_', ' ') : juce::String());
         }
 
         // The window size: one rule from the stored width.

@@ -18,8 +18,9 @@
 //
 // FLOAT stores value x scale for the engine; DECIBEL stores the linear gain (0
 // at or below the floor); SWITCH stores value >= 0.5; CHOICE the whole number.
-// The attachment column names the framework attachment type that the window
-// stores in the parameter's slot.
+// The attachment column names the attachment type that the window stores in
+// the parameter's slot: the framework's types, or SilentButtonAttachment for
+// the switches whose buttons start an action (randomisers, stereo link).
 
 #define DRAVOLUNE2_PARAMETERS(FLOAT, DECIBEL, SWITCH, CHOICE)                                                                          \
     /* vector and Sorn */                                                                                                               \
@@ -43,7 +44,7 @@
     FLOAT  (sornFlutterEcho,     18, Vector, "ECHO",    "Sorn Flutter Echo",      "%",   0.0f,   100.0f, 0.1f,   1.0f,        50.0f,   0.006f)  \
     FLOAT  (sornSpread,          19, Vector, "SPREAD",  "Sorn Spread",            "%",   0.0f,   100.0f, 0.01f,  1.0f,        0.0f,    0.01f)   \
     FLOAT  (sornDepth,           20, Vector, "DEPTH",   "Sorn Depth",             "%",   0.0f,   100.0f, 0.1f,   1.0f,        50.0f,   0.01f)   \
-    SWITCH (sornRnd,             21, Vector, "!?!",     "Sorn Randomizer",        false, ButtonAttachment)                                  \
+    SWITCH (sornRnd,             21, Vector, "!?!",     "Sorn Randomizer",        false, SilentButtonAttachment)                            \
     /* AutoMod, per axis */                                                                                                             \
     CHOICE (autoModXshape,       22, AutoHidden, "SHAPE",  "AutoMod X Shape",       0, 9, 1, ComboBoxAttachment)                           \
     CHOICE (autoModXfactor,      23, AutoHidden, "FACTR",  "AutoMod X Factor",      0, 8, 6, ComboBoxAttachment)                           \
@@ -68,7 +69,7 @@
     CHOICE (autoModSpeed,        38, AutoMod, "",          "AutoMod Speed",         0, 11, 6, SliderAttachment)                            \
     FLOAT  (autoModFreq,         86, AutoMod, "FREQUENCY", "AutoMod Frequency",     "Hz",  0.01f,  1.0f,   0.001f, 1.0f,        0.5f,    1.0f)    \
     FLOAT  (autoModDepth,        39, AutoMod, "DEPTH",     "AutoMod Depth",         "%",   0.0f,   100.0f, 0.1f,   1.0f,        0.0f,    0.01f)   \
-    SWITCH (autoModRnd,          40, AutoMod, "!?!",       "AutoMod Randomizer",    false, ButtonAttachment)                               \
+    SWITCH (autoModRnd,          40, AutoMod, "!?!",       "AutoMod Randomizer",    false, SilentButtonAttachment)                         \
     SWITCH (autoModPower,        41, AutoMod, "",          "AutoMod Power",         true,  ButtonAttachment)                               \
     /* chorus */                                                                                                                        \
     FLOAT  (chorusRate,          42, Chorus, "RATE",    "Chorus Rate",            "Hz",  0.05f,  5.0f,   0.01f,  1.0f,        2.0f,    1.0f)    \
@@ -77,7 +78,7 @@
     FLOAT  (chorusSpread,        45, Chorus, "SPREAD",  "Chorus Spread",          "%",   0.0f,   100.0f, 0.01f,  1.0f,        0.0f,    0.01f)   \
     FLOAT  (chorusDepth,         46, Chorus, "DEPTH",   "Chorus Depth",           "%",   0.0f,   100.0f, 0.01f,  1.0f,        0.0f,    0.01f)   \
     SWITCH (chorusDepthYaxis,    47, Chorus, "Y:CHORUS DEPTH", "Y-Axis: Chorus Depth", false, ButtonAttachment)                            \
-    SWITCH (chorusRnd,           48, Chorus, "!?!",     "Chorus Randomizer",      false, ButtonAttachment)                                  \
+    SWITCH (chorusRnd,           48, Chorus, "!?!",     "Chorus Randomizer",      false, SilentButtonAttachment)                            \
     SWITCH (chorusPower,         49, Chorus, "",        "Chorus On/Off",          true,  ButtonAttachment)                                  \
     /* Phltr */                                                                                                                         \
     FLOAT  (phltrPeakRes,        50, Phltr, "RESO",     "Phltr Peak Level",       "%",   0.0f,   100.0f, 0.01f,  1.0f,        100.0f,  0.01f)   \
@@ -89,7 +90,7 @@
     SWITCH (phltrResLink,        56, Phltr, "RESO",     "Phltr Res Link",         false, ButtonAttachment)                                  \
     SWITCH (phltrPeakYaxis,      57, Phltr, "Y:PEAK",   "Y-Axis: Phltr Peak",     false, ButtonAttachment)                                  \
     SWITCH (phltrCutYaxis,       58, Phltr, "Y:CUT",    "Y-Axis: Phltr Cut",      false, ButtonAttachment)                                  \
-    SWITCH (phltrRnd,            59, Phltr, "!?!",      "Phltr Randomizer",       false, ButtonAttachment)                                  \
+    SWITCH (phltrRnd,            59, Phltr, "!?!",      "Phltr Randomizer",       false, SilentButtonAttachment)                            \
     SWITCH (phltrPower,          60, Phltr, "",         "Phltr On/Off",           true,  ButtonAttachment)                                  \
     /* echo */                                                                                                                          \
     CHOICE (echoSync,            61, Echo, "SYNC MODE", "Echo Sync Mode",         0, 1, 1,  ComboBoxAttachment)                             \
@@ -104,11 +105,11 @@
     FLOAT  (echoFeedback,        70, Echo, "FDBK",      "Echo Feedback",          "%",   0.0f,   120.0f, 0.01f,  1.0f,        40.0f,   0.01f)   \
     FLOAT  (echoDamp,            71, Echo, "DAMP",      "Echo Damp",              "%",   0.0f,   100.0f, 0.1f,   0.7564708f,  0.0f,    1.0f)    \
     FLOAT  (echoMix,             72, Echo, "MIX",       "Echo Dry/Wet Mix",       "%",   0.0f,   100.0f, 0.01f,  1.0f,        35.0f,   0.01f)   \
-    SWITCH (echoLink,            73, Echo, "LINK",      "Echo Stereo Link",       false, ButtonAttachment)                                  \
+    SWITCH (echoLink,            73, Echo, "LINK",      "Echo Stereo Link",       false, SilentButtonAttachment)                            \
     SWITCH (echoPingPong,        74, Echo, "PINGPONG",  "Echo PingPong Mode",     false, ButtonAttachment)                                  \
     SWITCH (echoLoop,            75, Echo, "LOOP",      "Echo Loop Mode",         false, ButtonAttachment)                                  \
     SWITCH (echoFilter,          76, Echo, "FILTER",    "Echo Filter Mode",       true,  ButtonAttachment)                                  \
-    SWITCH (echoRnd,             77, Echo, "!?!",       "Echo Randomizer",        false, ButtonAttachment)                                  \
+    SWITCH (echoRnd,             77, Echo, "!?!",       "Echo Randomizer",        false, SilentButtonAttachment)                            \
     SWITCH (echoPower,           78, Echo, "",          "Echo On/Off",            true,  ButtonAttachment)                                  \
     /* master */                                                                                                                        \
     DECIBEL(outputVolume,        79, Master, "VOLUME",  "Output Volume",          "dB",  -100.0f, 12.0f, 0.01f,  6.116255f,   0.0f,    -100.0f) \

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ParameterTable.h"
+#include "SilentButtonAttachment.h"
 
 // The four listener kinds. Each converts the tree's new value (in the
 // parameter's own units) and stores it into one processed field with one

@@ -368,3 +368,37 @@ TEST_F (StateChunkTest, RestoreOnAnotherThreadNeverTearsTheWindowSize)
     host.join();
     EXPECT_EQ (torn, 0);
 }
+
+TEST_F (StateChunkTest, RestoreResizesAnEditorThatHasNotPaintedYet)
+{
+    auto* editor = processor->createEditorIfNeeded();
+    ASSERT_NE (editor, nullptr);
+
+    const auto restoreWidth = [this] (const char* width)
+    {
+        const auto chunk = chunkWith ({ { "PresetPathName:", "" }, { "GUI_W:", width } });
+        processor->setStateInformation (chunk.getData(), (int) chunk.getSize());
+    };
+
+    // Armed (a new editor): the restore resizes it, on the message thread...
+    manager().armResizeOnRestore();
+    restoreWidth ("700");
+    EXPECT_EQ (editor->getWidth(), 700);
+    EXPECT_NEAR (editor->getHeight(), 565, 1);
+
+    // ...and from a host thread by way of the message thread.
+    manager().armResizeOnRestore();
+    std::thread host ([&] { restoreWidth ("1000"); });
+    host.join();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    EXPECT_EQ (editor->getWidth(), 1000);
+    EXPECT_NEAR (editor->getHeight(), 807, 1);
+
+    // After its first paint a restore leaves it alone.
+    manager().clearResizeOnRestore();
+    restoreWidth ("619");
+    EXPECT_EQ (editor->getWidth(), 1000);
+
+    processor->editorBeingDeleted (editor);
+    delete editor;
+}

@@ -1,0 +1,229 @@
+#include "EchoPanel.h"
+
+#include "ProportionalLayout.h"
+#include "SectionButtons.h"
+#include "SectionFrame.h"
+#include "processor/PluginProcessor.h"
+#include "ui/controls/Theme.h"
+#include "ui/panels/Populations.h"
+
+namespace
+{
+    constexpr float designWidth = 245.0f;
+    constexpr float designHeight = 184.0f;
+
+    using P = PluginParameters;
+
+    // Copies a rate's item (by its text) or a time's value with asynchronous
+    // notification: the receiving attachment and handler run later.
+    void copyRate (const juce::ComboBox& from, juce::ComboBox& to) { to.setText (from.getText(), juce::sendNotificationAsync); }
+    void copyTime (const juce::Slider& from, juce::Slider& to)     { to.setValue (from.getValue(), juce::sendNotificationAsync); }
+}
+
+EchoPanel::EchoPanel (Dravolune2AudioProcessor* processor)
+    : audioProcessor (processor),
+      syncMode (P::echoSyncName),
+      rateLeft (P::echoRateLeftName),
+      rateRight (P::echoRateRightName),
+      timeLeft (0.5f, 1000.0f, P::echoTimeLeftLabel, P::echoTimeLeftName),
+      timeRight (0.5f, 1000.0f, P::echoTimeRightLabel, P::echoTimeRightName),
+      offset (0.0f, 100.0f, {}, P::echoOffsetName),
+      offsetMs (0.0f, 150.0f, P::echoOffsetMsLabel, P::echoOffsetMsName),
+      feedback (0.0f, 120.0f, P::echoFeedbackLabel, P::echoFeedbackName),
+      damping (0.0f, 100.0f, P::echoDampLabel, P::echoDampName),
+      mix (0.0f, 100.0f, P::echoMixLabel, P::echoMixName),
+      input (0.0f, 150.0f, {}, P::echoInputName)
+{
+    setSize (245, 184);
+
+    addChildComponent (linkButton);
+    for (auto* c : std::initializer_list<juce::Component*> { &rateLeft.labeled, &rateRight.labeled, &timeLeft.labeled,
+                                                             &timeRight.labeled, &offset.labeled, &offsetMs.labeled })
+        addChildComponent (*c);
+
+    auto styleCombo = [this] (ComboWithCaption& combo, void (*populate) (juce::ComboBox&))
+    {
+        combo.box.setJustificationType (juce::Justification::centred);
+        populate (combo.box);
+        combo.box.setLookAndFeel (&comboLookAndFeel.get());
+        combo.labeled.setLookAndFeel (&comboLabelLookAndFeel.get());
+    };
+
+    auto styleKnob = [this] (juce::Slider& knob, juce::Component& labeled, double reset)
+    {
+        setResetValue (knob, reset);
+        knob.setLookAndFeel (&blackKnobLookAndFeel.get());
+        labeled.setLookAndFeel (&knobLabelLookAndFeel.get());
+    };
+
+    styleCombo (rateLeft, &Populations::populateSyncRateComboBox);
+    rateLeft.box.setScrollWheelEnabled (true);
+    rateLeft.box.onChange = [this] { copyRate (isLinked() ? rateLeft.box : rateRight.box, rateRight.box); };
+
+    styleCombo (rateRight, &Populations::populateSyncRateComboBox);
+    rateRight.box.setScrollWheelEnabled (true);
+    rateRight.box.onChange = [this] { copyRate (isLinked() ? rateRight.box : rateLeft.box, rateLeft.box); };
+
+    styleKnob (timeLeft.knob, timeLeft.labeled, 500);
+    timeLeft.knob.onValueChange = [this] { copyTime (isLinked() ? timeLeft.knob : timeRight.knob, timeRight.knob); };
+    styleKnob (timeRight.knob, timeRight.labeled, 500);
+    timeRight.knob.onValueChange = [this] { copyTime (isLinked() ? timeRight.knob : timeLeft.knob, timeLeft.knob); };
+    styleKnob (offset.knob, offset.labeled, 0);
+    styleKnob (offsetMs.knob, offsetMs.labeled, 0);
+
+    // LINK copies left to right when the user switches it on. Its attachment
+    // shows parameter changes without a click, so a restore or automation that
+    // switches LINK on copies nothing.
+    linkButton.setButtonText (juce::translate ("oo"));
+    linkButton.setClickingTogglesState (true);
+    linkButton.setLookAndFeel (&buttonLookAndFeel.get());
+    linkButton.onClick = [this]
+    {
+        if (! isLinked())
+            return;
+
+        copyRate (rateLeft.box, rateRight.box);
+        copyTime (timeLeft.knob, timeRight.knob);
+    };
+
+    styleCombo (syncMode, &Populations::populateSyncModeComboBox);
+    syncMode.box.onChange = [this] { syncModeChanged(); };
+    addAndMakeVisible (syncMode.labeled);
+
+    for (auto [knob, reset] : { std::pair { &feedback, 40.0 }, std::pair { &damping, 0.0 }, std::pair { &mix, 35.0 } })
+    {
+        styleKnob (knob->knob, knob->labeled, reset);
+        addAndMakeVisible (knob->labeled);
+    }
+    styleKnob (input.knob, input.labeled, 100);
+    addAndMakeVisible (input.labeled);
+
+    struct ToggleSetup { BasicButton* button; const char* text; juce::LookAndFeel* style; };
+    for (auto setup : { ToggleSetup { &yAxisButton, "Y-AXIS", &orangeButtonLookAndFeel.get() },
+                        ToggleSetup { &pingPongButton, "PINGPONG", &buttonLookAndFeel.get() },
+                        ToggleSetup { &loopButton, "LOOP", &buttonLookAndFeel.get() },
+                        ToggleSetup { &filterButton, "FILTER", &buttonLookAndFeel.get() },
+                        ToggleSetup { &powerButton, nullptr, &orangeButtonLookAndFeel.get() } })
+    {
+        if (setup.text != nullptr)
+            setup.button->setButtonText (juce::translate (setup.text));
+
+        setup.button->setClickingTogglesState (true);
+        setup.button->onClick = [] {};
+        setup.button->setLookAndFeel (setup.style);
+        addAndMakeVisible (*setup.button);
+    }
+
+    for (auto [button, text] : { std::pair { &loadButton, "LOAD" }, std::pair { &saveButton, "SAVE" },
+                                 std::pair { &randomButton, "!?!" } })
+    {
+        button->setButtonText (juce::translate (text));
+        button->setLookAndFeel (&buttonLookAndFeel.get());
+        button->setClickingTogglesState (false);
+        addAndMakeVisible (*button);
+    }
+    SectionButtons::install (audioProcessor, 4, loadButton, saveButton, randomButton);
+
+    auto& params = audioProcessor->params;
+    DRAVOLUNE2_ATTACH (params, echoSync, syncMode.box);
+    DRAVOLUNE2_ATTACH (params, echoRateLeft, rateLeft.box);
+    DRAVOLUNE2_ATTACH (params, echoRateRight, rateRight.box);
+    DRAVOLUNE2_ATTACH (params, echoTimeLeft, timeLeft.knob);
+    DRAVOLUNE2_ATTACH (params, echoTimeRight, timeRight.knob);
+    DRAVOLUNE2_ATTACH (params, echoOffset, offset.knob);
+    DRAVOLUNE2_ATTACH (params, echoOffsetMs, offsetMs.knob);
+    DRAVOLUNE2_ATTACH (params, echoInput, input.knob);
+    DRAVOLUNE2_ATTACH (params, echoInputYaxis, yAxisButton);
+    DRAVOLUNE2_ATTACH (params, echoFeedback, feedback.knob);
+    DRAVOLUNE2_ATTACH (params, echoDamp, damping.knob);
+    DRAVOLUNE2_ATTACH (params, echoMix, mix.knob);
+    DRAVOLUNE2_ATTACH (params, echoLink, linkButton);
+    DRAVOLUNE2_ATTACH (params, echoPingPong, pingPongButton);
+    DRAVOLUNE2_ATTACH (params, echoLoop, loopButton);
+    DRAVOLUNE2_ATTACH (params, echoFilter, filterButton);
+    DRAVOLUNE2_ATTACH (params, echoRnd, randomButton);
+    DRAVOLUNE2_ATTACH (params, echoPower, powerButton);
+}
+
+EchoPanel::~EchoPanel()
+{
+    audioProcessor->params.detachEchoControls();
+
+    for (auto* combo : { &syncMode, &rateLeft, &rateRight })
+    {
+        combo->box.setLookAndFeel (nullptr);
+        combo->labeled.setLookAndFeel (nullptr);
+    }
+
+    for (auto* knob : { &timeLeft, &timeRight, &offset, &offsetMs, &feedback, &damping, &mix })
+    {
+        knob->knob.setLookAndFeel (nullptr);
+        knob->labeled.setLookAndFeel (nullptr);
+    }
+    input.knob.setLookAndFeel (nullptr);
+    input.labeled.setLookAndFeel (nullptr);
+
+    for (auto* button : { &yAxisButton, &linkButton, &pingPongButton, &loopButton, &filterButton, &loadButton,
+                          &saveButton, &randomButton, &powerButton })
+        button->setLookAndFeel (nullptr);
+}
+
+void EchoPanel::syncModeChanged()
+{
+    const auto id = syncMode.box.getSelectedId();
+
+    if (id != 1 && id != 2)
+        return;
+
+    linkButton.setVisible (true);
+
+    const bool bpm = id == 2;
+    rateLeft.labeled.setVisible (bpm);
+    rateRight.labeled.setVisible (bpm);
+    offset.labeled.setVisible (bpm);
+    timeLeft.labeled.setVisible (! bpm);
+    timeRight.labeled.setVisible (! bpm);
+    offsetMs.labeled.setVisible (! bpm);
+}
+
+void EchoPanel::paint (juce::Graphics& g)
+{
+    const auto frame = ProportionalLayout::frameOf (getLocalBounds(), designWidth, designHeight);
+
+    SectionFrame::paint (g, frame, "ECHO", 26, SectionFrame::InnerOutline::headerStrip);
+
+    g.setColour (lineColour);
+    SectionFrame::fillLine (g, frame, 1, 105, 302, 1);
+    SectionFrame::fillLine (g, frame, 105, 165, 79, 1);
+    SectionFrame::fillLine (g, frame, 105, 170, 79, 1);
+    SectionFrame::fillLine (g, frame, 105, 175, 79, 1);
+}
+
+void EchoPanel::resized()
+{
+    const auto frame = ProportionalLayout::frameOf (getLocalBounds(), designWidth, designHeight);
+
+    // The time knobs' y is an eighth of the height.
+    const auto timeY = static_cast<int> (static_cast<float> (getHeight()) * 0.125f);
+
+    syncMode.labeled.setBounds (frame.bounds (9, 29, 88, 28));
+    rateLeft.labeled.setBounds (frame.bounds (110, 29, 45, 28));
+    rateRight.labeled.setBounds (frame.bounds (191, 29, 45, 28));
+    timeLeft.labeled.setBounds (frame.bounds (102, 23, 49, 49).withY (timeY));
+    timeRight.labeled.setBounds (frame.bounds (193, 23, 49, 49).withY (timeY));
+    offset.labeled.setBounds (frame.bounds (150, 53, 49, 49));
+    offsetMs.labeled.setBounds (frame.bounds (150, 53, 49, 49));
+    feedback.labeled.setBounds (frame.bounds (7, 116, 49, 49));
+    damping.labeled.setBounds (frame.bounds (54, 116, 49, 49));
+    mix.labeled.setBounds (frame.bounds (101, 116, 49, 49));
+    input.labeled.setBounds (frame.bounds (187, 116, 49, 49));
+    yAxisButton.setBounds (frame.bounds (188, 163, 47, 15));
+    linkButton.setBounds (frame.bounds (161, 30, 24, 16));
+    pingPongButton.setBounds (frame.bounds (9, 70, 88, 15));
+    loopButton.setBounds (frame.bounds (13, 163, 40, 15));
+    filterButton.setBounds (frame.bounds (59, 163, 43, 15));
+    powerButton.setBounds (frame.bounds (4, 4, 16, 13));
+    loadButton.setBounds (frame.bounds (115, 3, 47, 15));
+    saveButton.setBounds (frame.bounds (164, 3, 47, 15));
+    randomButton.setBounds (frame.bounds (212, 3, 30, 15));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "PanelControls.h"
+#include "ui/controls/BasicButton.h"
+
+class Dravolune2AudioProcessor;
+
+// The stereo echo section. The sync mode decides whether the note-value rates
+// with the offset or the times in milliseconds with the millisecond offset are
+// shown; while LINK is on, the left and right rates and times mirror each
+// other.
+class EchoPanel : public juce::Component
+{
+public:
+    explicit EchoPanel (Dravolune2AudioProcessor* processor);
+    ~EchoPanel() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    juce::SharedResourcePointer<BasicLookAndFeel> basicLookAndFeel;
+    juce::SharedResourcePointer<BlackKnobLookAndFeel> blackKnobLookAndFeel;
+    juce::SharedResourcePointer<FaderLookAndFeel> faderLookAndFeel;
+    juce::SharedResourcePointer<KnobLabelLookAndFeel> knobLabelLookAndFeel;
+    juce::SharedResourcePointer<ButtonLookAndFeel> buttonLookAndFeel;
+    juce::SharedResourcePointer<OrangeButtonLookAndFeel> orangeButtonLookAndFeel;
+    juce::SharedResourcePointer<ComboLookAndFeel> comboLookAndFeel;
+    juce::SharedResourcePointer<ComboLabelLookAndFeel> comboLabelLookAndFeel;
+
+    Dravolune2AudioProcessor* audioProcessor;
+
+public:
+    // Public so that tests can reach the controls.
+    ComboWithCaption syncMode, rateLeft, rateRight;
+    KnobWithCaption<BasicKnob> timeLeft, timeRight, offset, offsetMs, feedback, damping, mix;
+    KnobWithCaption<DecibelKnob> input;
+    BasicButton yAxisButton, linkButton, pingPongButton, loopButton, filterButton,
+                loadButton, saveButton, randomButton, powerButton;
+
+private:
+    void syncModeChanged();
+    bool isLinked() const { return linkButton.getToggleState(); }
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EchoPanel)
+};

@@ -1,0 +1,205 @@
+// The window driven by synthetic mouse events and by host changes: controls
+// reach their parameters and the engine fields, switches that start an action
+// act on the user's click only, and closing the window releases every binding.
+
+#include "WindowTestSupport.h"
+
+#include <map>
+
+namespace
+{
+    std::map<juce::String, float> allValues (Dravolune2AudioProcessor& processor)
+    {
+        std::map<juce::String, float> values;
+        for (auto* p : processor.getParameters())
+            if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p))
+                values[ranged->getParameterID()] = ranged->getValue();
+        return values;
+    }
+
+    // IDs whose values differ between two snapshots.
+    juce::StringArray changedIds (const std::map<juce::String, float>& before, const std::map<juce::String, float>& after)
+    {
+        juce::StringArray changed;
+        for (const auto& [id, value] : before)
+            if (after.at (id) != value)
+                changed.add (id);
+        return changed;
+    }
+}
+
+TEST (WindowInteraction, KnobDragReachesParameterAndEngineField)
+{
+    WindowHarness h;
+    auto& editor = h.open();
+    auto& knob = editor.echoPanel.feedback.knob;
+
+    ASSERT_FLOAT_EQ (h.value ("echoFeedback"), 40.0f);
+    const auto centre = knob.getLocalBounds().getCentre().toFloat();
+    Mouse::drag (knob, centre, centre.translated (0.0f, -100.0f));
+
+    const auto dragged = h.value ("echoFeedback");
+    EXPECT_GT (dragged, 60.0f);
+    EXPECT_NEAR (h.processor->params.echoFeedback.load(), dragged * 0.01f, 1.0e-4f);
+}
+
+TEST (WindowInteraction, PadDragMovesTheVector)
+{
+    WindowHarness h;
+    auto& editor = h.open();
+    auto& pad = editor.vectorPanel.userPad;
+    pumpMessages();
+
+    auto* thumb = pad.getChildComponent (0);
+    ASSERT_NE (thumb, nullptr);
+    const auto startX = h.value ("xVector");
+    const auto startY = h.value ("yVector");
+
+    const auto centre = thumb->getLocalBounds().getCentre().toFloat();
+    Mouse::drag (*thumb, centre, centre.translated (50.0f, -40.0f));
+    pumpMessages();
+
+    EXPECT_GT (h.value ("xVector"), startX + 0.1f);
+    EXPECT_GT (h.value ("yVector"), startY + 0.1f);
+    EXPECT_FLOAT_EQ (h.processor->params.xVector.load(), h.value ("xVector"));
+}
+
+TEST (WindowInteraction, ActionSwitchesChangedByTheHostStartNothing)
+{
+    WindowHarness h;
+    h.setFromHost ("echoRateLeft", 3.0f);
+    h.setFromHost ("echoRateRight", 9.0f);
+    h.setFromHost ("echoTimeLeft", 120.0f);
+    h.setFromHost ("echoTimeRight", 700.0f);
+    h.setFromHost ("sornRnd", 1.0f); // stored on: opening the window must not randomise
+    auto& editor = h.open();
+    pumpMessages();
+    EXPECT_TRUE (editor.vectorPanel.randomButton.getToggleState());
+
+    for (auto id : { "sornRnd", "autoModRnd", "chorusRnd", "phltrRnd", "echoRnd", "echoLink" })
+    {
+        SCOPED_TRACE (id);
+        for (auto state : { 1.0f, 0.0f, 1.0f })
+        {
+            const auto before = allValues (*h.processor);
+            h.setFromHost (id, state);
+            pumpMessages();
+            const auto changed = changedIds (before, allValues (*h.processor));
+            EXPECT_TRUE (changed.isEmpty() || (changed.size() == 1 && changed[0] == id)) << changed.joinIntoString (", ");
+        }
+    }
+
+    // The buttons show their switches.
+    EXPECT_TRUE (editor.echoPanel.linkButton.getToggleState());
+    EXPECT_TRUE (editor.chorusPanel.randomButton.getToggleState());
+    EXPECT_FLOAT_EQ (h.value ("echoRateRight"), 9.0f);
+    EXPECT_FLOAT_EQ (h.value ("echoTimeRight"), 700.0f);
+}
+
+TEST (WindowInteraction, LinkCopiesLeftToRightOnTheUsersClick)
+{
+    WindowHarness h;
+    h.setFromHost ("echoRateLeft", 3.0f);
+    h.setFromHost ("echoRateRight", 9.0f);
+    h.setFromHost ("echoSync", 0.0f); // MANUAL: the time knobs show
+    h.setFromHost ("echoTimeLeft", 120.0f);
+    h.setFromHost ("echoTimeRight", 700.0f);
+    auto& echo = h.open().echoPanel;
+
+    Mouse::click (echo.linkButton);
+    pumpMessages();
+    EXPECT_FLOAT_EQ (h.value ("echoLink"), 1.0f);
+    EXPECT_FLOAT_EQ (h.value ("echoRateRight"), 3.0f);
+    EXPECT_NEAR (h.value ("echoTimeRight"), 120.0f, 1.0e-3f);
+
+    // While linked, turning the right time moves the left one too.
+    echo.timeRight.knob.setValue (333.0, juce::sendNotificationSync);
+    pumpMessages();
+    EXPECT_NEAR (h.value ("echoTimeLeft"), 333.0f, 1.0e-3f);
+
+    // Switching LINK off leaves both sides as they are.
+    Mouse::click (echo.linkButton);
+    pumpMessages();
+    EXPECT_FLOAT_EQ (h.value ("echoLink"), 0.0f);
+    EXPECT_NEAR (h.value ("echoTimeRight"), 333.0f, 1.0e-3f);
+}
+
+TEST (WindowInteraction, ClosingTheWindowEmptiesEverySlot)
+{
+    WindowHarness h;
+    auto& params = h.processor->params;
+
+    // Stored but shown by no control.
+    const juce::StringArray withoutControl { "autoModXfreq", "autoModYfreq", "phltrResLink", "lofiPower" };
+
+    auto filledSlots = [&]
+    {
+        juce::StringArray filled;
+#define DRV_SLOT(id, ...) if (params.id##Attachment != nullptr) filled.add (#id);
+        DRAVOLUNE2_PARAMETERS (DRV_SLOT, DRV_SLOT, DRV_SLOT, DRV_SLOT)
+#undef DRV_SLOT
+        return filled;
+    };
+
+    h.open();
+    const auto filled = filledSlots();
+    EXPECT_EQ (filled.size(), ParameterTable::numNamed - withoutControl.size());
+    for (const auto& id : withoutControl)
+        EXPECT_FALSE (filled.contains (id)) << id;
+
+    h.close();
+    EXPECT_TRUE (filledSlots().isEmpty()) << filledSlots().joinIntoString (", ");
+
+    h.open();
+    EXPECT_EQ (filledSlots().size(), filled.size());
+}
+
+TEST (WindowInteraction, DoubleClickSetsEachKnobsResetValue)
+{
+    WindowHarness h;
+    auto& e = h.open();
+
+    struct Case { juce::Slider* control; const char* id; float other, reset; };
+    const Case cases[] = {
+        { &e.vectorPanel.wowRate.slider, "sornWowFreq", 3.0f, 1.2f },
+        { &e.vectorPanel.spread.knob, "sornSpread", 40.0f, 0.0f },
+        { &e.autoModPanel.hiddenPanel.xRow.phase.knob, "autoModXphase", 0.3f, 0.0f },
+        { &e.autoModPanel.hiddenPanel.yRow.phase.knob, "autoModYphase", 0.1f, 0.25f },
+        { &e.autoModPanel.hiddenPanel.xRow.orbit.knob, "autoModXorbitDepth", 10.0f, 100.0f },
+        { &e.autoModPanel.hiddenPanel.yRow.snap.knob, "autoModYjumpSnap", 10.0f, 50.0f },
+        { &e.chorusPanel.rate.knob, "chorusRate", 4.0f, 2.0f },
+        { &e.phltrPanel.cutoff.knob, "phltrCutoff", 500.0f, 20000.0f },
+        { &e.echoPanel.feedback.knob, "echoFeedback", 90.0f, 40.0f },
+        { &e.echoPanel.input.knob, "echoInput", 20.0f, 100.0f },
+        { &e.masterPanel.dryWet.knob, "dryWetMix", 30.0f, 100.0f },
+        { &e.masterPanel.volume.knob, "outputVolume", -20.0f, 0.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        h.setFromHost (c.id, c.other);
+        const auto centre = c.control->getLocalBounds().getCentre().toFloat();
+        c.control->mouseDoubleClick (Mouse::event (*c.control, centre, centre, false, 2));
+        EXPECT_NEAR (h.value (c.id), c.reset, 1.0e-3f) << c.id;
+    }
+}
+
+TEST (WindowInteraction, GhostPadShowsThePublishedPosition)
+{
+    WindowHarness h;
+    auto& vector = h.open().vectorPanel;
+    auto& sorn = *h.processor->sornEngine;
+
+    sorn.publishedX.store (0.8f);
+    sorn.publishedY.store (0.25f);
+    pumpMessages (120);
+
+    EXPECT_FLOAT_EQ ((float) vector.ghostX.getValue(), 0.8f);
+    EXPECT_FLOAT_EQ ((float) vector.ghostY.getValue(), 0.25f);
+
+    // The ghost thumb sits right of and below the centre; the user's is central.
+    const auto ghost = vector.ghostPad.thumb.getBounds().getCentre();
+    const auto user = vector.userPad.thumb.getBounds().getCentre();
+    EXPECT_GT (ghost.x, user.x + 40);
+    EXPECT_GT (ghost.y, user.y + 20);
+}
