@@ -319,3 +319,22 @@ TEST (Interaction, AWrappedControlMayOutliveItsLabelledControl)
     shortLived.reset();
     labeled.reset();
 }
+
+TEST (Interaction, TheNameReturns3000MsAfterTheMouseLastMovedOffTheControl)
+{
+    BasicKnob knob (0.0f, 100.0f, "%");
+    LabeledKnob control ("DEPTH", knob);
+    control.setBounds (0, 0, 60, 80);
+    knob.setValue (42.5, juce::dontSendNotification);
+
+    hover (control, { 30.0f, 30.0f });
+    hover (control, { 2.0f, 2.0f });   // off both areas, still inside the control
+    uitest::dispatchMessages (2500);
+    EXPECT_EQ (juce::String ("42.5 %"), control.label.getText());
+
+    hover (control, { 3.0f, 2.0f });   // another move off both areas restarts the countdown
+    uitest::dispatchMessages (1500);
+    EXPECT_EQ (juce::String ("42.5 %"), control.label.getText());
+    uitest::dispatchMessages (2000);
+    EXPECT_EQ (juce::String ("DEPTH"), control.label.getText());
+}
