@@ -62,6 +62,9 @@ namespace
         double beat = 0.0;
         int offset = 0;
 
+        // The processor runs every block with denormals flushed.
+        juce::ScopedNoDenormals noDenormals;
+
         for (auto _ : state)
         {
             std::copy_n (noise.begin() + offset, blockSize, left.begin());
