@@ -38,8 +38,10 @@ namespace
 
     // Checks the document's shape before the framework parses it: the parser
     // recurses once per nesting level and keeps every attribute name in a
-    // global pool, so depth and counts are bounded first. Declarations,
-    // comments and DTDs ("<!") never occur in a chunk and are refused.
+    // global pool, so depth and counts are bounded first, and it reads names
+    // that its elements then reject. Comments, DTDs ("<!") and processing
+    // instructions other than the leading XML declaration never occur in a
+    // chunk and are refused.
     bool hasAcceptableShape (const char* text, size_t length)
     {
         int depth = 0, elements = 0, attributes = 0;
@@ -63,7 +65,12 @@ namespace
 
             if (next == '?')
             {
-                // Processing instruction, such as the XML declaration.
+                // The XML declaration, at the very start only: the parser
+                // searches the rest of the text for the end of every other
+                // processing instruction, which a crafted chunk turns into
+                // quadratic time.
+                if (i != 0)
+                    return false;
                 i += 2;
                 while (i + 1 < length && ! (text[i] == '?' && text[i + 1] == '>'))
                     ++i;
@@ -94,9 +101,27 @@ namespace
 
                 if (quote != 0)
                 {
+                    // The framework's writer escapes '<' in values. A raw one
+                    // is refused: after an error the parser reads on as text,
+                    // where it would start an element.
+                    if (c == '<')
+                        return false;
                     if (c == quote)
                         quote = 0;
                     continue;
+                }
+
+                // Names must be valid XML names (the framework's parser reads
+                // more than it accepts): ASCII here, never starting with a
+                // digit, '-' or '.'.
+                if ((unsigned char) c >= 0x80)
+                    return false;
+
+                if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+                {
+                    const auto previous = text[i - 1];
+                    if ((unsigned char) previous <= ' ' || previous == '<' || previous == '"' || previous == '\'')
+                        return false;
                 }
 
                 if (c == '"' || c == '\'')
