@@ -56,6 +56,17 @@ namespace
             processor->processBlock (buffer, midi);
         }
 
+        // Switches the stages after Sorn off and lets the master's first ramp
+        // (from silence to the set volume and mix) run out, so that the output
+        // is what Sorn made.
+        void passLaterStagesThrough()
+        {
+            processor->params.chorusPower = false;
+            processor->params.phltrPower = false;
+            processor->params.echoPower = false;
+            process (512);
+        }
+
         std::unique_ptr<Dravolune2AudioProcessor> processor;
     };
 }
@@ -203,6 +214,7 @@ TEST_F (EngineFrame, DryCopyIsARealCopyOfTheInput)
         SCOPED_TRACE (c.name);
         SetUp();
         processor->params.sornDepth = 0.0f; // the stages still delay the signal by one sample
+        passLaterStagesThrough();
 
         std::vector<float> left (static_cast<size_t> (c.numSamples)), right (left.size());
         for (size_t i = 0; i < left.size(); ++i)
@@ -285,6 +297,7 @@ TEST_F (EngineFrame, ProcessBlockAllocatesNothingAtAnyBlockSize)
 TEST_F (EngineFrame, ReleaseThenProcessStartsFromSilentLines)
 {
     processor->params.sornDepth = 0.0f;
+    passLaterStagesThrough();
     process (512, 1.0f);
     processor->releaseResources();
 
