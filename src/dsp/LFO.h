@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "LinearSmoother.h"
 
@@ -45,7 +46,10 @@ namespace EngineMath
         constexpr double twoOverPi = 6.36619772367581382433e-01;
         constexpr double halfPiHigh = 1.57079632673412561417e+00;
         constexpr double halfPiLow = 6.07710050650619224932e-11;
-        const auto n = EngineMath::floor (angle * twoOverPi + 0.5);
+        // |angle| < 1e5 here, so truncation toward zero gives the floor.
+        const auto q = angle * twoOverPi + 0.5;
+        const auto t = static_cast<double> (static_cast<long long> (q));
+        const auto n = t > q ? t - 1.0 : t;
         const auto r = (angle - n * halfPiHigh) - n * halfPiLow;
         const auto z = r * r;
 
@@ -180,6 +184,9 @@ private:
     double cachedCycleBeats = 0.0, cachedInverseCycleBeats = 0.0;
     double cachedBpm = -1.0;
     float cachedSecondsPerBeat = 0.0f;
+    // floor(previousJumpPosition) as an int, for the position it was taken of.
+    double flooredJumpPosition = std::numeric_limits<double>::quiet_NaN();
+    int previousJumpFloor = 0;
 };
 
 //==============================================================================
@@ -275,7 +282,13 @@ inline float LFO::getJump (float position, int speedIndex, int factorIndex, floa
     const auto g0 = gate.getCurrentValue();
 
     const auto index = EngineMath::floorToInt (u);
-    if (EngineMath::floorToInt (previousJumpPosition) != index && index != lastJumpIndex)
+    if (! (previousJumpPosition == flooredJumpPosition))
+    {
+        flooredJumpPosition = previousJumpPosition;
+        previousJumpFloor = EngineMath::floorToInt (previousJumpPosition);
+    }
+
+    if (previousJumpFloor != index && index != lastJumpIndex)
     {
         lastJumpIndex = index;
 
@@ -290,6 +303,8 @@ inline float LFO::getJump (float position, int speedIndex, int factorIndex, floa
     }
 
     previousJumpPosition = u;
+    flooredJumpPosition = u;
+    previousJumpFloor = index;
 
     if (g0 == 1.0f)
     {
