@@ -258,180 +258,228 @@ void Sorn::processSamples (const StageBlock& block)
         updateOffsets (steady.spread);
     }
 
-    for (int i = 0; i < numSamples; ++i)
+    // Excursions in milliseconds of a steady block.
+    const auto steadyWowExcursion = (steady.wowRate - 0.25f) * -17.0f / 3.75f + 25.0f;
+    const auto steadyFlutterExcursion = (steady.flutterRate - 4.25f) * -6.5f / 3.75f + 8.0f;
+
+    // The block runs in short runs of two passes: the oscillators, drifts and
+    // AutoMod position of each sample first, then the delay lines and gains.
+    // Keeping the two apart lets the processor overlap neighbouring samples.
+    struct Modulation
     {
-        const auto xL = left[i];
-        const auto xR = stereo ? right[i] : xL;
+        float wowL, wowR, wowC, flutterL, flutterR, flutterC, cL, cR, cC, dL, dR, dC, rawX, rawY;
+        float depth, spread, wowPitch, flutterPitch, wowAmp, flutterAmp, wowExcursion, flutterExcursion;
+    };
+    constexpr int runLength = 64;
+    Modulation run[runLength];
 
-        Smoothed stepped;
-        const Smoothed& v = ramping ? (stepped = next()) : steady;
-        const auto depth = v.depth;
-        const auto autoModDepth = v.autoModDepth;
-        const auto spread = v.spread;
-        const auto wowPitch = v.wowPitch;
-        const auto flutterPitch = v.flutterPitch;
-        const auto wowAmp = v.wowAmp;
-        const auto flutterAmp = v.flutterAmp;
-        const auto vectorX = v.vectorX;
-        const auto vectorY = v.vectorY;
+    for (int runStart = 0; runStart < numSamples; runStart += runLength)
+    {
+        const auto runEnd = std::min (numSamples, runStart + runLength);
 
-        // Switches of this sample.
-        const auto wowOn = p.sornWowPower.load (relaxed);
-        const auto flutterOn = p.sornFlutterPower.load (relaxed);
-        wowLfo.enabled = wowOn;
-        flutterLfo.enabled = flutterOn;
-        const auto wowRandom = p.sornWowFreqRnd.load (relaxed);
-        const auto flutterRandom = p.sornFlutterFreqRnd.load (relaxed);
-        const auto synced = p.autoModSyncMode.load (relaxed) == 1;
-        const auto autoModFreq = p.autoModFreq.load (relaxed);
-
-        if (synced)
+        for (int i = runStart; i < runEnd; ++i)
         {
-            if (syncedCycleX > 0.0)
-                lfoX.phase = EngineMath::fractionalPart (lfoX.beatPosition * cyclesPerBeatX);
-            if (syncedCycleY > 0.0)
-                lfoY.phase = EngineMath::fractionalPart (lfoY.beatPosition * cyclesPerBeatY);
-        }
+            Smoothed stepped;
+            const Smoothed& v = ramping ? (stepped = next()) : steady;
+            const auto autoModDepth = v.autoModDepth;
+            const auto vectorX = v.vectorX;
+            const auto vectorY = v.vectorY;
 
-        // Excursions in milliseconds.
-        const auto wowExcursion = (v.wowRate - 0.25f) * -17.0f / 3.75f + 25.0f;
-        const auto flutterExcursion = (v.flutterRate - 4.25f) * -6.5f / 3.75f + 8.0f;
-
-        // Random drift of the rates, always running.
-        const auto wowFactor = wowLfo.nextDrift (wowFreq, driftRandom, wowRandom);
-        const auto flutterFactor = flutterLfo.nextDrift (flutterFreq, driftRandom, flutterRandom);
-
-        // Pitch oscillators at p, p + h and p + q, and the amplitude
-        // oscillators half a cycle on: 0.5 - 0.5 sin(2 pi (p + o)), with the
-        // offset sines from one sine and cosine of p per oscillator (the
-        // offsets' own sines change only with the spread).
-        if constexpr (ramping)
-            updateOffsets (spread);
-
-        float cL = 0.0f, cR = 0.0f, cC = 0.0f, dL = 0.0f, dR = 0.0f, dC = 0.0f;
-        if (wowOn)
-        {
-            const auto angle = static_cast<double> (EngineMath::twoPi) * wowPhaseNow;
-            double sinP, cosP;
-            EngineMath::sinCos (angle, sinP, cosP);
-            const auto sinR = sinP * cosH + cosP * sinH;
-            const auto sinC = sinP * cosQ + cosP * sinQ;
-            wowL = static_cast<float> (0.5 - 0.5 * sinP);
-            wowR = static_cast<float> (0.5 - 0.5 * sinR);
-            wowC = static_cast<float> (0.5 - 0.5 * sinC);
-            cL = static_cast<float> (0.5 + 0.5 * sinP);
-            cR = static_cast<float> (0.5 + 0.5 * sinR);
-            cC = static_cast<float> (0.5 + 0.5 * sinC);
-        }
-        else
-        {
-            wowL = wowR = wowC = 0.0f;
-        }
-
-        if (flutterOn)
-        {
-            const auto angle = static_cast<double> (EngineMath::twoPi) * flutterPhaseNow;
-            double sinP, cosP;
-            EngineMath::sinCos (angle, sinP, cosP);
-            const auto sinR = sinP * cosH + cosP * sinH;
-            const auto sinC = sinP * cosQ + cosP * sinQ;
-            flutterL = static_cast<float> (0.5 - 0.5 * sinP);
-            flutterR = static_cast<float> (0.5 - 0.5 * sinR);
-            flutterC = static_cast<float> (0.5 - 0.5 * sinC);
-            dL = static_cast<float> (0.5 + 0.5 * sinP);
-            dR = static_cast<float> (0.5 + 0.5 * sinR);
-            dC = static_cast<float> (0.5 + 0.5 * sinC);
-        }
-        else
-        {
-            flutterL = flutterR = flutterC = 0.0f;
-        }
-
-        wowPhaseNow = advancePhase (wowPhaseNow, static_cast<double> (wowFactor * wowFreq) * inverseRate);
-        flutterPhaseNow = advancePhase (flutterPhaseNow, static_cast<double> (flutterFactor * flutterFreq) * inverseRate);
-
-        // AutoMod waves, jumps and the modulated position.
-        if (autoModOn)
-        {
-            float waveX, waveY, positionX, positionY;
+            // Switches of this sample.
+            const auto wowOn = p.sornWowPower.load (relaxed);
+            const auto flutterOn = p.sornFlutterPower.load (relaxed);
+            wowLfo.enabled = wowOn;
+            flutterLfo.enabled = flutterOn;
+            const auto wowRandom = p.sornWowFreqRnd.load (relaxed);
+            const auto flutterRandom = p.sornFlutterFreqRnd.load (relaxed);
+            const auto synced = p.autoModSyncMode.load (relaxed) == 1;
+            const auto autoModFreq = p.autoModFreq.load (relaxed);
 
             if (synced)
             {
-                waveX = lfoX.getWave (v.phaseX, shapeX);
-                waveY = lfoY.getWave (v.phaseY, shapeY);
-                positionX = static_cast<float> (v.phaseX + freePhaseXNow);
-                positionY = static_cast<float> (v.phaseY + freePhaseYNow);
+                if (syncedCycleX > 0.0)
+                    lfoX.phase = EngineMath::fractionalPart (lfoX.beatPosition * cyclesPerBeatX);
+                if (syncedCycleY > 0.0)
+                    lfoY.phase = EngineMath::fractionalPart (lfoY.beatPosition * cyclesPerBeatY);
+            }
+
+            // Excursions in milliseconds.
+            const auto wowExcursion = (v.wowRate - 0.25f) * -17.0f / 3.75f + 25.0f;
+            const auto flutterExcursion = (v.flutterRate - 4.25f) * -6.5f / 3.75f + 8.0f;
+
+            // Random drift of the rates, always running.
+            const auto wowFactor = wowLfo.nextDrift (wowFreq, driftRandom, wowRandom);
+            const auto flutterFactor = flutterLfo.nextDrift (flutterFreq, driftRandom, flutterRandom);
+
+            // Pitch oscillators at p, p + h and p + q, and the amplitude
+            // oscillators half a cycle on: 0.5 - 0.5 sin(2 pi (p + o)), with the
+            // offset sines from one sine and cosine of p per oscillator (the
+            // offsets' own sines change only with the spread).
+            if constexpr (ramping)
+                updateOffsets (v.spread);
+
+            float cL = 0.0f, cR = 0.0f, cC = 0.0f, dL = 0.0f, dR = 0.0f, dC = 0.0f;
+            if (wowOn)
+            {
+                const auto angle = static_cast<double> (EngineMath::twoPi) * wowPhaseNow;
+                double sinP, cosP;
+                EngineMath::sinCos (angle, sinP, cosP);
+                const auto sinR = sinP * cosH + cosP * sinH;
+                const auto sinC = sinP * cosQ + cosP * sinQ;
+                wowL = static_cast<float> (0.5 - 0.5 * sinP);
+                wowR = static_cast<float> (0.5 - 0.5 * sinR);
+                wowC = static_cast<float> (0.5 - 0.5 * sinC);
+                cL = static_cast<float> (0.5 + 0.5 * sinP);
+                cR = static_cast<float> (0.5 + 0.5 * sinR);
+                cC = static_cast<float> (0.5 + 0.5 * sinC);
             }
             else
             {
-                waveX = lfoX.getWave (static_cast<float> (v.phaseX + freePhaseXNow), shapeX);
-                if (factorX > 0.0f)
-                    freePhaseXNow = advancePhase (freePhaseXNow, static_cast<double> (autoModFreq / factorX) * inverseRate);
-                positionX = static_cast<float> (v.phaseX + freePhaseXNow);
-
-                waveY = lfoY.getWave (static_cast<float> (v.phaseY + freePhaseYNow), shapeY);
-                if (factorY > 0.0f)
-                    freePhaseYNow = advancePhase (freePhaseYNow, static_cast<double> (autoModFreq / factorY) * inverseRate);
-                positionY = static_cast<float> (v.phaseY + freePhaseYNow);
+                wowL = wowR = wowC = 0.0f;
             }
 
-            lfoOutXNow = slew (lfoOutXNow, waveX);
-            lfoOutYNow = slew (lfoOutYNow, waveY);
+            if (flutterOn)
+            {
+                const auto angle = static_cast<double> (EngineMath::twoPi) * flutterPhaseNow;
+                double sinP, cosP;
+                EngineMath::sinCos (angle, sinP, cosP);
+                const auto sinR = sinP * cosH + cosP * sinH;
+                const auto sinC = sinP * cosQ + cosP * sinQ;
+                flutterL = static_cast<float> (0.5 - 0.5 * sinP);
+                flutterR = static_cast<float> (0.5 - 0.5 * sinR);
+                flutterC = static_cast<float> (0.5 - 0.5 * sinC);
+                dL = static_cast<float> (0.5 + 0.5 * sinP);
+                dR = static_cast<float> (0.5 + 0.5 * sinR);
+                dC = static_cast<float> (0.5 + 0.5 * sinC);
+            }
+            else
+            {
+                flutterL = flutterR = flutterC = 0.0f;
+            }
 
-            jumpOutXNow = 3.0f * lfoX.getJump (positionX, speedIndex, factorIndexX, autoModFreq,
-                                               shapeJumpX.rise, shapeJumpX.fall, shapeJumpX.hold, 0.0f, 0.0f, synced, 0);
-            jumpOutYNow = 3.0f * lfoY.getJump (positionY, speedIndex, factorIndexY, autoModFreq,
-                                               shapeJumpY.rise, shapeJumpY.fall, shapeJumpY.hold, 0.0f, 0.0f, synced, 0);
+            wowPhaseNow = advancePhase (wowPhaseNow, static_cast<double> (wowFactor * wowFreq) * inverseRate);
+            flutterPhaseNow = advancePhase (flutterPhaseNow, static_cast<double> (flutterFactor * flutterFreq) * inverseRate);
+
+            // AutoMod waves, jumps and the modulated position.
+            if (autoModOn)
+            {
+                float waveX, waveY, positionX, positionY;
+
+                if (synced)
+                {
+                    waveX = lfoX.getWave (v.phaseX, shapeX);
+                    waveY = lfoY.getWave (v.phaseY, shapeY);
+                    positionX = static_cast<float> (v.phaseX + freePhaseXNow);
+                    positionY = static_cast<float> (v.phaseY + freePhaseYNow);
+                }
+                else
+                {
+                    waveX = lfoX.getWave (static_cast<float> (v.phaseX + freePhaseXNow), shapeX);
+                    if (factorX > 0.0f)
+                        freePhaseXNow = advancePhase (freePhaseXNow, static_cast<double> (autoModFreq / factorX) * inverseRate);
+                    positionX = static_cast<float> (v.phaseX + freePhaseXNow);
+
+                    waveY = lfoY.getWave (static_cast<float> (v.phaseY + freePhaseYNow), shapeY);
+                    if (factorY > 0.0f)
+                        freePhaseYNow = advancePhase (freePhaseYNow, static_cast<double> (autoModFreq / factorY) * inverseRate);
+                    positionY = static_cast<float> (v.phaseY + freePhaseYNow);
+                }
+
+                lfoOutXNow = slew (lfoOutXNow, waveX);
+                lfoOutYNow = slew (lfoOutYNow, waveY);
+
+                jumpOutXNow = 3.0f * lfoX.getJump (positionX, speedIndex, factorIndexX, autoModFreq,
+                                                   shapeJumpX.rise, shapeJumpX.fall, shapeJumpX.hold, 0.0f, 0.0f, synced, 0);
+                jumpOutYNow = 3.0f * lfoY.getJump (positionY, speedIndex, factorIndexY, autoModFreq,
+                                                   shapeJumpY.rise, shapeJumpY.fall, shapeJumpY.hold, 0.0f, 0.0f, synced, 0);
+            }
+            else
+            {
+                lfoOutXNow = vectorX;
+                lfoOutYNow = vectorY;
+                jumpOutXNow = jumpOutYNow = 0.0f;
+            }
+
+            const auto rawX = modulatedPosition (blockReverseX ? -v.jumpX : v.jumpX, jumpOutXNow, v.orbitX, lfoOutXNow, vectorX, autoModDepth);
+            const auto rawY = modulatedPosition (blockReverseY ? -v.jumpY : v.jumpY, jumpOutYNow, v.orbitY, lfoOutYNow, vectorY, autoModDepth);
+
+            auto& m = run[i - runStart];
+            m.wowL = wowL; m.wowR = wowR; m.wowC = wowC;
+            m.flutterL = flutterL; m.flutterR = flutterR; m.flutterC = flutterC;
+            m.cL = cL; m.cR = cR; m.cC = cC;
+            m.dL = dL; m.dR = dR; m.dC = dC;
+            m.rawX = rawX;
+            m.rawY = rawY;
+            if constexpr (ramping)
+            {
+                m.depth = v.depth;
+                m.spread = v.spread;
+                m.wowPitch = v.wowPitch;
+                m.flutterPitch = v.flutterPitch;
+                m.wowAmp = v.wowAmp;
+                m.flutterAmp = v.flutterAmp;
+                m.wowExcursion = wowExcursion;
+                m.flutterExcursion = flutterExcursion;
+            }
+
+            lfoX.beatPosition += lfoX.beatsPerSample;
+            lfoY.beatPosition += lfoY.beatsPerSample;
         }
-        else
+
+        for (int i = runStart; i < runEnd; ++i)
         {
-            lfoOutXNow = vectorX;
-            lfoOutYNow = vectorY;
-            jumpOutXNow = jumpOutYNow = 0.0f;
+            const auto xL = left[i];
+            const auto xR = stereo ? right[i] : xL;
+            const auto& m = run[i - runStart];
+            const auto depth = ramping ? m.depth : steady.depth;
+            const auto spread = ramping ? m.spread : steady.spread;
+            const auto wowPitch = ramping ? m.wowPitch : steady.wowPitch;
+            const auto flutterPitch = ramping ? m.flutterPitch : steady.flutterPitch;
+            const auto wowAmp = ramping ? m.wowAmp : steady.wowAmp;
+            const auto flutterAmp = ramping ? m.flutterAmp : steady.flutterAmp;
+            const auto wowExcursion = ramping ? m.wowExcursion : steadyWowExcursion;
+            const auto flutterExcursion = ramping ? m.flutterExcursion : steadyFlutterExcursion;
+            const auto rawX = m.rawX;
+            const auto rawY = m.rawY;
+            const auto cL = m.cL, cR = m.cR, cC = m.cC, dL = m.dL, dR = m.dR, dC = m.dC;
+
+            constexpr double positionCoefficient = static_cast<double> (0.002f);
+            smoothedXNow += positionCoefficient * (rawX - smoothedXNow);
+            smoothedYNow += positionCoefficient * (rawY - smoothedYNow);
+
+            // Pitch: the delays in samples from the smoothed position.
+            const auto xs = smoothedXNow;
+            const auto ys = smoothedYNow;
+            const auto wowShare = (1.0 - xs) * wowPitch * wowExcursion;
+            const auto flutterShare = xs * flutterPitch * flutterExcursion;
+            const auto mixL = static_cast<float> (wowShare * m.wowL + flutterShare * m.flutterL);
+            const auto mixR = static_cast<float> (wowShare * m.wowR + flutterShare * m.flutterR);
+            const auto mixC = static_cast<float> (wowShare * m.wowC + flutterShare * m.flutterC);
+            const auto scale = static_cast<double> (depth) * ys * 0.001;
+            const auto tL = scale * mixL;
+            const auto tR = scale * mixR;
+            const auto tC = scale * mixC;
+            const auto delayL = rate * (spread * tL + (1.0 - spread) * tC);
+            const auto delayR = rate * (spread * tR + (1.0 - spread) * tC);
+
+            lineL[write] = static_cast<double> (xL);
+            lineR[write] = static_cast<double> (xR);
+            const auto yL = readLine (lineL, write, delayL);
+            const auto yR = stereo ? readLine (lineR, write, delayR) : 0.0;
+            write = write + 1 < lineLength ? write + 1 : 0;
+
+            // Amplitude: the gains from the raw position.
+            const auto amount = depth * rawY;
+            const auto aL = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cL + rawX * flutterAmp * dL));
+            const auto aR = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cR + rawX * flutterAmp * dR));
+            const auto aC = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cC + rawX * flutterAmp * dC));
+            const auto gL = 1.0f - (spread * aL + (1.0f - spread) * aC);
+            const auto gR = 1.0f - (spread * aR + (1.0f - spread) * aC);
+
+            left[i] = static_cast<float> (gL * yL);
+            if (stereo)
+                right[i] = static_cast<float> (gR * yR);
         }
-
-        const auto rawX = modulatedPosition (blockReverseX ? -v.jumpX : v.jumpX, jumpOutXNow, v.orbitX, lfoOutXNow, vectorX, autoModDepth);
-        const auto rawY = modulatedPosition (blockReverseY ? -v.jumpY : v.jumpY, jumpOutYNow, v.orbitY, lfoOutYNow, vectorY, autoModDepth);
-
-        constexpr double positionCoefficient = static_cast<double> (0.002f);
-        smoothedXNow += positionCoefficient * (rawX - smoothedXNow);
-        smoothedYNow += positionCoefficient * (rawY - smoothedYNow);
-
-        // Pitch: the delays in samples from the smoothed position.
-        const auto xs = smoothedXNow;
-        const auto ys = smoothedYNow;
-        const auto wowShare = (1.0 - xs) * wowPitch * wowExcursion;
-        const auto flutterShare = xs * flutterPitch * flutterExcursion;
-        const auto mixL = static_cast<float> (wowShare * wowL + flutterShare * flutterL);
-        const auto mixR = static_cast<float> (wowShare * wowR + flutterShare * flutterR);
-        const auto mixC = static_cast<float> (wowShare * wowC + flutterShare * flutterC);
-        const auto scale = static_cast<double> (depth) * ys * 0.001;
-        const auto tL = scale * mixL;
-        const auto tR = scale * mixR;
-        const auto tC = scale * mixC;
-        const auto delayL = rate * (spread * tL + (1.0 - spread) * tC);
-        const auto delayR = rate * (spread * tR + (1.0 - spread) * tC);
-
-        lineL[write] = static_cast<double> (xL);
-        lineR[write] = static_cast<double> (xR);
-        const auto yL = readLine (lineL, write, delayL);
-        const auto yR = stereo ? readLine (lineR, write, delayR) : 0.0;
-        write = write + 1 < lineLength ? write + 1 : 0;
-
-        // Amplitude: the gains from the raw position.
-        const auto amount = depth * rawY;
-        const auto aL = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cL + rawX * flutterAmp * dL));
-        const auto aR = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cR + rawX * flutterAmp * dR));
-        const auto aC = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cC + rawX * flutterAmp * dC));
-        const auto gL = 1.0f - (spread * aL + (1.0f - spread) * aC);
-        const auto gR = 1.0f - (spread * aR + (1.0f - spread) * aC);
-
-        left[i] = static_cast<float> (gL * yL);
-        if (stereo)
-            right[i] = static_cast<float> (gR * yR);
-
-        lfoX.beatPosition += lfoX.beatsPerSample;
-        lfoY.beatPosition += lfoY.beatsPerSample;
     }
 
     wowPhase = wowPhaseNow;
