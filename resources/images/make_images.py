@@ -160,7 +160,7 @@ def xy_pad_background(width, height):
     image = Image.alpha_composite(image, overlay)
 
     draw = ImageDraw.Draw(image)
-    f = font(13)
+    f = font(24)
     ink = (49, 46, 44, 255)
 
     def caption(text, angle, position):
@@ -171,9 +171,9 @@ def xy_pad_background(width, height):
         x, y = position
         image.alpha_composite(label, (int(x - label.width / 2), int(y - label.height / 2)))
 
-    caption("SPEED MIX", 0, (w / 2, 12 * s))
-    caption("WOW DEPTH", 90, (12 * s, h / 2))
-    caption("FLUTTER DEPTH", -90, (w - 12 * s, h / 2))
+    caption("SPEED MIX", 0, (w / 2, 18 * s))
+    caption("WOW DEPTH", 90, (18 * s, h / 2))
+    caption("FLUTTER DEPTH", -90, (w - 18 * s, h / 2))
     draw = ImageDraw.Draw(image)
     draw.rectangle((0, 0, w - 1, h - 1), outline=ink, width=2 * s)
     finish(image, width, height, "xy_pad_background.png")

@@ -4,22 +4,13 @@
 #include <cmath>
 
 //==============================================================================
-double EngineMath::fractionalPart (double x) noexcept
-{
-    if (! std::isfinite (x))
-        return 0.0;
-
-    const auto f = x - std::floor (x);
-    return f < 1.0 ? f : 0.0; // x just below an integer may round up to 1
-}
-
 int EngineMath::floorToInt (double x) noexcept
 {
     if (! (x >= static_cast<double> (INT_MIN)))
         return INT_MIN;
     if (x >= static_cast<double> (INT_MAX))
         return INT_MAX;
-    return static_cast<int> (std::floor (x));
+    return static_cast<int> (EngineMath::floor (x));
 }
 
 int EngineMath::durationToInt (double samples) noexcept
@@ -29,6 +20,39 @@ int EngineMath::durationToInt (double samples) noexcept
     if (samples >= static_cast<double> (INT_MAX))
         return INT_MAX;
     return static_cast<int> (samples);
+}
+
+void EngineMath::sinCos (double angle, double& sine, double& cosine) noexcept
+{
+    if (! (std::abs (angle) < 1.0e5))
+    {
+        sine = std::sin (angle);
+        cosine = std::cos (angle);
+        return;
+    }
+
+    // Reduce to r in [-pi/4, pi/4] around the nearest multiple n of pi/2,
+    // subtracting pi/2 in two parts so that r keeps full precision.
+    constexpr double twoOverPi = 6.36619772367581382433e-01;
+    constexpr double halfPiHigh = 1.57079632673412561417e+00;
+    constexpr double halfPiLow = 6.07710050650619224932e-11;
+    const auto n = EngineMath::floor (angle * twoOverPi + 0.5);
+    const auto r = (angle - n * halfPiHigh) - n * halfPiLow;
+    const auto z = r * r;
+
+    // Minimax polynomials of sine and cosine on [-pi/4, pi/4].
+    const auto s = r + r * z * (-1.66666666666666324348e-01 + z * (8.33333333332248946124e-03 + z * (-1.98412698298579493134e-04
+                 + z * (2.75573137070700676789e-06 + z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10)))));
+    const auto c = 1.0 - 0.5 * z + z * z * (4.16666666666666019037e-02 + z * (-1.38888888888741095749e-03 + z * (2.48015872894767294178e-05
+                 + z * (-2.75573143513906633035e-07 + z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
+
+    switch (static_cast<int> (n) & 3)
+    {
+        case 0:  sine = s;  cosine = c;  break;
+        case 1:  sine = c;  cosine = -s; break;
+        case 2:  sine = -s; cosine = -c; break;
+        default: sine = -c; cosine = s;  break;
+    }
 }
 
 //==============================================================================
@@ -95,10 +119,8 @@ float LFO::getWave (float phaseOffset, int shape, float) const noexcept
 
     // The near-square is a steep arctangent of a sine a quarter cycle on.
     const auto x = static_cast<float> (phaseOffset + phase + (shape == 6 ? 0.75 : 0.0));
-    auto t = std::fmod (x, 1.0f);
-    if (t < 0.0f)
-        t += 1.0f;
-    if (! (t < 1.0f)) // rounding of a tiny negative remainder, or NaN
+    auto t = x - EngineMath::floor (x); // the remainder of x by 1
+    if (! (t < 1.0f)) // rounding of a tiny negative x, or NaN
         t = 0.0f;
 
     const auto td = static_cast<double> (t);
@@ -130,9 +152,25 @@ float LFO::getJump (float position, int speedIndex, int factorIndex, float freeR
     if (! enabled)
         return 0.0f;
 
-    const auto beats = synced ? speedBeats (speedIndex) : freeBeats (freeRate);
-    const auto cycleBeats = static_cast<double> (factorValue (factorIndex)) * static_cast<double> (beats);
-    const auto w = synced ? (cycleBeats > 0.0 ? beatPosition / cycleBeats : 0.0) : cycleBeats;
+    // Cycle length in beats and seconds per beat change at most once a block.
+    if (synced != cachedSynced || speedIndex != cachedSpeedIndex || factorIndex != cachedFactorIndex || ! (freeRate == cachedFreeRate))
+    {
+        cachedSynced = synced;
+        cachedSpeedIndex = speedIndex;
+        cachedFactorIndex = factorIndex;
+        cachedFreeRate = freeRate;
+        const auto beats = synced ? speedBeats (speedIndex) : freeBeats (freeRate);
+        cachedCycleBeats = static_cast<double> (factorValue (factorIndex)) * static_cast<double> (beats);
+        cachedInverseCycleBeats = cachedCycleBeats > 0.0 ? 1.0 / cachedCycleBeats : 0.0;
+    }
+
+    if (! (bpm == cachedBpm))
+    {
+        cachedBpm = bpm;
+        cachedSecondsPerBeat = 60.0f / static_cast<float> (bpm);
+    }
+
+    const auto w = synced ? beatPosition * cachedInverseCycleBeats : cachedCycleBeats;
     auto u = 2.0 - static_cast<double> (position) + w;
     if (! std::isfinite (u))
         u = 0.0;
@@ -145,7 +183,7 @@ float LFO::getJump (float position, int speedIndex, int factorIndex, float freeR
         lastJumpIndex = -1;
     }
 
-    const auto secondsPerBeat = synced ? 60.0f / static_cast<float> (bpm) : 0.5f;
+    const auto secondsPerBeat = synced ? cachedSecondsPerBeat : 0.5f;
     const auto sr = static_cast<float> (sampleRate);
     const auto minimumRamp = 0.06f * sr;
     const auto g0 = gate.getCurrentValue();
@@ -181,7 +219,7 @@ float LFO::getJump (float position, int speedIndex, int factorIndex, float freeR
     return 0.35f * g * g;
 }
 
-float LFO::nextDriftFactor (float nominalFrequency, DriftRandom& random) noexcept
+float LFO::nextDrift (float nominalFrequency, DriftRandom& random, bool useDrift) noexcept
 {
     if (driftCountdown-- <= 1)
     {
@@ -190,5 +228,7 @@ float LFO::nextDriftFactor (float nominalFrequency, DriftRandom& random) noexcep
     }
 
     driftState = (driftState + driftHeld) * 0.9995f;
+    if (! useDrift)
+        return 1.0f;
     return std::pow (std::abs (0.5f - 0.00025f * driftState), 0.8f);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "LinearSmoother.h"
@@ -7,9 +8,38 @@
 // Small numeric helpers shared by the modulation code.
 namespace EngineMath
 {
+    // floor(x) without a library call for |x| < 4e18; beyond that (and for
+    // NaN) the library's floor.
+    inline double floor (double x) noexcept
+    {
+        if (! (std::abs (x) < 4.0e18))
+            return std::floor (x);
+        const auto t = static_cast<double> (static_cast<long long> (x));
+        return t > x ? t - 1.0 : t;
+    }
+
+    inline float floor (float x) noexcept
+    {
+        if (! (std::abs (x) < 4.0e9f))
+            return std::floor (x);
+        const auto t = static_cast<float> (static_cast<long long> (x));
+        return t > x ? t - 1.0f : t;
+    }
+
+    // Sine and cosine of a double angle, to about one unit in the last place
+    // of a double for angles of a few turns (the engine's angles lie in
+    // [0, 2 pi)); cheaper than two library calls per oscillator and sample.
+    void sinCos (double angle, double& sine, double& cosine) noexcept;
+
     // Fractional part x - floor(x) in [0, 1): well formed for negative beat
     // positions too. A non-finite input gives 0.
-    double fractionalPart (double x) noexcept;
+    inline double fractionalPart (double x) noexcept
+    {
+        if (! (std::abs (x) < 4.0e18)) // also NaN
+            return 0.0;
+        const auto f = x - floor (x);
+        return f < 1.0 ? f : 0.0; // x just below an integer may round up to 1
+    }
 
     // floor(x) as an int, clamped to the int range; NaN gives INT_MIN.
     int floorToInt (double x) noexcept;
@@ -67,9 +97,9 @@ public:
 
     // One step of the random drift for an oscillator whose nominal rate is
     // nominalFrequency: draws a new held value every half nominal period and
-    // returns the rate factor in [0, 1) (always updated, used by the caller
-    // only when its random switch is on).
-    float nextDriftFactor (float nominalFrequency, DriftRandom& random) noexcept;
+    // integrates it. The drift runs whether or not it is used; the rate factor
+    // in [0, 1) is returned when useDrift is set, else 1.
+    float nextDrift (float nominalFrequency, DriftRandom& random, bool useDrift) noexcept;
 
     // Beats per cycle of a speed index before the factor, and the factor of a
     // factor index; 0 outside the tables.
@@ -93,4 +123,14 @@ public:
     int holdCountdown = 0;
     double previousJumpPosition = 0.0;
     LinearSmoother gate;
+
+private:
+    // Values of getJump that follow from its arguments and the tempo, kept
+    // from the call that computed them.
+    bool cachedSynced = false;
+    int cachedSpeedIndex = -1, cachedFactorIndex = -1;
+    float cachedFreeRate = -1.0f;
+    double cachedCycleBeats = 0.0, cachedInverseCycleBeats = 0.0;
+    double cachedBpm = -1.0;
+    float cachedSecondsPerBeat = 0.0f;
 };

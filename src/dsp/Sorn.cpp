@@ -9,13 +9,6 @@ namespace
 {
     constexpr auto relaxed = std::memory_order_relaxed;
 
-    // Unipolar sine 0.5 - 0.5 sin(2 pi p) of a non-negative cycle position.
-    float unipolarSine (double p) noexcept
-    {
-        const auto t = EngineMath::fractionalPart (p);
-        return static_cast<float> (0.5 - 0.5 * std::sin (static_cast<double> (EngineMath::twoPi) * t));
-    }
-
     // Advances a cycle position by inc and wraps it into [0, 1) in one step.
     double advancePhase (double phase, double inc) noexcept
     {
@@ -67,6 +60,7 @@ void Sorn::prepare (double newSampleRate)
         lfo->setSampleRate (newSampleRate);
 
     wowPhase = flutterPhase = 0.0;
+    offsetSpread = -1.0f;
     wowWaveL = wowWaveR = wowWaveC = 0.0f;
     flutterWaveL = flutterWaveR = flutterWaveC = 0.0f;
 
@@ -165,18 +159,23 @@ void Sorn::process (const StageBlock& block)
     const auto factorY = LFO::factorValue (factorIndexY);
     const auto syncedCycleX = static_cast<double> (speed) * static_cast<double> (factorX);
     const auto syncedCycleY = static_cast<double> (speed) * static_cast<double> (factorY);
+    const auto cyclesPerBeatX = syncedCycleX > 0.0 ? 1.0 / syncedCycleX : 0.0;
+    const auto cyclesPerBeatY = syncedCycleY > 0.0 ? 1.0 / syncedCycleY : 0.0;
 
     // Oscillator rates and drift holds for the whole block (unsmoothed).
     const auto wowFreq = p.sornWowFreq.load (relaxed);
     const auto flutterFreq = p.sornFlutterFreq.load (relaxed);
 
-    float* const left = block.left;
-    float* const right = block.right;
+    // The channels never overlap the engine's own state; in mono the right
+    // pointer is not used (the right input is the left one).
+    const auto stereo = block.stereo;
+    float* __restrict const left = block.left;
+    float* __restrict const right = stereo ? block.right : nullptr;
 
     for (int i = 0; i < numSamples; ++i)
     {
         const auto xL = left[i];
-        const auto xR = right[i];
+        const auto xR = stereo ? right[i] : xL;
 
         const auto depth = depthSmoother.getNextValue();
         const auto autoModDepth = autoModDepthSmoother.getNextValue();
@@ -211,9 +210,9 @@ void Sorn::process (const StageBlock& block)
         if (synced)
         {
             if (syncedCycleX > 0.0)
-                lfoX.phase = EngineMath::fractionalPart (lfoX.beatPosition / syncedCycleX);
+                lfoX.phase = EngineMath::fractionalPart (lfoX.beatPosition * cyclesPerBeatX);
             if (syncedCycleY > 0.0)
-                lfoY.phase = EngineMath::fractionalPart (lfoY.beatPosition / syncedCycleY);
+                lfoY.phase = EngineMath::fractionalPart (lfoY.beatPosition * cyclesPerBeatY);
         }
 
         // Excursions in milliseconds and the right channel's offsets in cycles.
@@ -223,21 +222,38 @@ void Sorn::process (const StageBlock& block)
         const auto quarter = spread * 0.25f;
 
         // Random drift of the rates, always running.
-        const auto wowDrift = wowLfo.nextDriftFactor (wowFreq, driftRandom);
-        const auto flutterDrift = flutterLfo.nextDriftFactor (flutterFreq, driftRandom);
-        const auto wowFactor = wowRandom ? wowDrift : 1.0f;
-        const auto flutterFactor = flutterRandom ? flutterDrift : 1.0f;
+        const auto wowFactor = wowLfo.nextDrift (wowFreq, driftRandom, wowRandom);
+        const auto flutterFactor = flutterLfo.nextDrift (flutterFreq, driftRandom, flutterRandom);
 
-        // Pitch oscillators, and the amplitude oscillators half a cycle on.
+        // Pitch oscillators at p, p + h and p + q, and the amplitude
+        // oscillators half a cycle on: 0.5 - 0.5 sin(2 pi (p + o)), with the
+        // offset sines from one sine and cosine of p per oscillator (the
+        // offsets' own sines change only with the spread).
+        if (spread != offsetSpread)
+        {
+            offsetSpread = spread;
+            const auto angleH = static_cast<double> (EngineMath::twoPi) * static_cast<double> (half);
+            const auto angleQ = static_cast<double> (EngineMath::twoPi) * static_cast<double> (quarter);
+            sinH = std::sin (angleH);
+            cosH = std::cos (angleH);
+            sinQ = std::sin (angleQ);
+            cosQ = std::cos (angleQ);
+        }
+
         float cL = 0.0f, cR = 0.0f, cC = 0.0f, dL = 0.0f, dR = 0.0f, dC = 0.0f;
         if (wowLfo.enabled)
         {
-            wowWaveL = unipolarSine (wowPhase);
-            wowWaveR = unipolarSine (half + wowPhase);
-            wowWaveC = unipolarSine (quarter + wowPhase);
-            cL = unipolarSine (wowPhase + 0.5);
-            cR = unipolarSine (half + wowPhase + 0.5);
-            cC = unipolarSine (wowPhase + 0.5 + quarter);
+            const auto angle = static_cast<double> (EngineMath::twoPi) * wowPhase;
+            double sinP, cosP;
+            EngineMath::sinCos (angle, sinP, cosP);
+            const auto sinR = sinP * cosH + cosP * sinH;
+            const auto sinC = sinP * cosQ + cosP * sinQ;
+            wowWaveL = static_cast<float> (0.5 - 0.5 * sinP);
+            wowWaveR = static_cast<float> (0.5 - 0.5 * sinR);
+            wowWaveC = static_cast<float> (0.5 - 0.5 * sinC);
+            cL = static_cast<float> (0.5 + 0.5 * sinP);
+            cR = static_cast<float> (0.5 + 0.5 * sinR);
+            cC = static_cast<float> (0.5 + 0.5 * sinC);
         }
         else
         {
@@ -246,12 +262,17 @@ void Sorn::process (const StageBlock& block)
 
         if (flutterLfo.enabled)
         {
-            flutterWaveL = unipolarSine (flutterPhase);
-            flutterWaveR = unipolarSine (half + flutterPhase);
-            flutterWaveC = unipolarSine (quarter + flutterPhase);
-            dL = unipolarSine (flutterPhase + 0.5);
-            dR = unipolarSine (half + flutterPhase + 0.5);
-            dC = unipolarSine (flutterPhase + 0.5 + quarter);
+            const auto angle = static_cast<double> (EngineMath::twoPi) * flutterPhase;
+            double sinP, cosP;
+            EngineMath::sinCos (angle, sinP, cosP);
+            const auto sinR = sinP * cosH + cosP * sinH;
+            const auto sinC = sinP * cosQ + cosP * sinQ;
+            flutterWaveL = static_cast<float> (0.5 - 0.5 * sinP);
+            flutterWaveR = static_cast<float> (0.5 - 0.5 * sinR);
+            flutterWaveC = static_cast<float> (0.5 - 0.5 * sinC);
+            dL = static_cast<float> (0.5 + 0.5 * sinP);
+            dR = static_cast<float> (0.5 + 0.5 * sinR);
+            dC = static_cast<float> (0.5 + 0.5 * sinC);
         }
         else
         {
@@ -326,7 +347,7 @@ void Sorn::process (const StageBlock& block)
         delayLineL[writeIndex] = static_cast<double> (xL);
         delayLineR[writeIndex] = static_cast<double> (xR);
         const auto yL = readLine (delayLineL, delayL);
-        const auto yR = block.stereo ? readLine (delayLineR, delayR) : 0.0;
+        const auto yR = stereo ? readLine (delayLineR, delayR) : 0.0;
         writeIndex = writeIndex + 1 < lineLength ? writeIndex + 1 : 0;
 
         // Amplitude: the gains from the raw position.
@@ -338,7 +359,7 @@ void Sorn::process (const StageBlock& block)
         const auto gR = 1.0f - (spread * aR + (1.0f - spread) * aC);
 
         left[i] = static_cast<float> (gL * yL);
-        if (block.stereo)
+        if (stereo)
             right[i] = static_cast<float> (gR * yR);
 
         lfoX.beatPosition += lfoX.beatsPerSample;

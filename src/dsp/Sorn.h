@@ -101,6 +101,11 @@ public:
     DriftRandom driftRandom;
 
 private:
+    // Sines and cosines of the right channel's and the centre's cycle offsets
+    // for the spread they were computed at.
+    float offsetSpread = -1.0f;
+    double sinH = 0.0, cosH = 1.0, sinQ = 0.0, cosQ = 1.0;
+
     float spreadSend (float waveWow, float waveFlutter, float wowAmount, float flutterAmount, bool wow, bool flutter);
     double readLine (const double* line, double delaySamples) const noexcept;
 };

@@ -36,14 +36,33 @@ namespace
         return none;
     }
 
-    // Checks the document's shape before the framework parses it: the parser
+    bool isNameStart (char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':'; }
+    bool isNameChar (char c) { return isNameStart (c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+    bool isSpace (char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+    // Checks the document's shape before the framework parses it. The parser
     // recurses once per nesting level and keeps every attribute name in a
-    // global pool, so depth and counts are bounded first. Declarations,
-    // comments and DTDs ("<!") never occur in a chunk and are refused.
+    // global pool, so depth and counts are bounded first. It also reads on
+    // after an error in another context, accepts names that its elements then
+    // reject, and searches the rest of the text for the end of every comment
+    // or processing instruction (quadratic time for a crafted chunk). So every
+    // tag must be well formed (ASCII names, quoted values without '<'), and
+    // comments, DTDs and processing instructions other than the leading XML
+    // declaration are refused: a chunk never holds them.
     bool hasAcceptableShape (const char* text, size_t length)
     {
         int depth = 0, elements = 0, attributes = 0;
         size_t i = 0;
+
+        const auto skipSpace = [&] { while (i < length && isSpace (text[i])) ++i; };
+        const auto readName = [&]
+        {
+            if (i >= length || ! isNameStart (text[i]))
+                return false;
+            while (i < length && isNameChar (text[i]))
+                ++i;
+            return true;
+        };
 
         while (i < length)
         {
@@ -54,69 +73,92 @@ namespace
             }
 
             if (i + 1 >= length)
-                return true;
+                return false;
 
             const auto next = text[i + 1];
 
-            if (next == '!')
-                return false;
-
             if (next == '?')
             {
-                // Processing instruction, such as the XML declaration.
+                if (i != 0)
+                    return false;
                 i += 2;
                 while (i + 1 < length && ! (text[i] == '?' && text[i + 1] == '>'))
+                {
+                    if (text[i] == '<')
+                        return false;
                     ++i;
+                }
                 i += 2;
                 continue;
             }
 
             if (next == '/')
             {
-                depth = juce::jmax (0, depth - 1);
-                while (i < length && text[i] != '>')
-                    ++i;
+                i += 2;
+                if (! readName())
+                    return false;
+                skipSpace();
+                if (i >= length || text[i] != '>')
+                    return false;
                 ++i;
+                depth = juce::jmax (0, depth - 1);
                 continue;
             }
 
-            // An opening tag: count its attributes, outside quoted values.
-            if (++elements > StateChunk::maximumElements)
+            // An opening tag: a name, attributes with quoted values, then
+            // "/>" or ">".
+            ++i;
+            if (! readName() || ++elements > StateChunk::maximumElements)
                 return false;
 
-            char quote = 0;
-            bool selfClosing = false;
-            ++i;
-
-            for (; i < length; ++i)
+            for (;;)
             {
-                const auto c = text[i];
+                skipSpace();
+                if (i >= length)
+                    return false;
 
-                if (quote != 0)
+                if (text[i] == '/')
                 {
-                    if (c == quote)
-                        quote = 0;
-                    continue;
-                }
-
-                if (c == '"' || c == '\'')
-                    quote = c;
-                else if (c == '=')
-                {
-                    if (++attributes > StateChunk::maximumAttributes)
+                    if (i + 1 >= length || text[i + 1] != '>')
                         return false;
-                }
-                else if (c == '>')
-                {
-                    selfClosing = text[i - 1] == '/';
+                    i += 2;
                     break;
                 }
+
+                if (text[i] == '>')
+                {
+                    ++i;
+                    if (++depth > StateChunk::maximumDepth)
+                        return false;
+                    break;
+                }
+
+                // Names with the prefix "base64:" are decoded by the attribute
+                // reader below; a chunk never holds them.
+                const auto nameStart = i;
+                if (! readName() || ++attributes > StateChunk::maximumAttributes)
+                    return false;
+                if (i - nameStart >= 7 && std::memcmp (text + nameStart, "base64:", 7) == 0)
+                    return false;
+                skipSpace();
+                if (i >= length || text[i] != '=')
+                    return false;
+                ++i;
+                skipSpace();
+                if (i >= length || (text[i] != '"' && text[i] != '\''))
+                    return false;
+
+                const auto quote = text[i++];
+                while (i < length && text[i] != quote)
+                {
+                    if (text[i] == '<')
+                        return false;
+                    ++i;
+                }
+                if (i >= length)
+                    return false;
+                ++i;
             }
-
-            ++i;
-
-            if (! selfClosing && ++depth > StateChunk::maximumDepth)
-                return false;
         }
 
         return true;

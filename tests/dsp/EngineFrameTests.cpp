@@ -143,6 +143,56 @@ TEST_F (EngineFrame, PlayingAtBeatZeroRestartsTheAutoModCycles)
     }
 }
 
+TEST_F (EngineFrame, SyncedJumpsFollowTheHostBeatsOrTheOwnClock)
+{
+    // Two beats per cycle (speed "1/2", factor 1): a jump starts every
+    // 2 x 60 / bpm seconds, whether the host plays (its beat positions per
+    // block) or stands still (the processor's own clock at the host's tempo).
+    struct Case
+    {
+        const char* name;
+        bool playing;
+        double bpm;
+        double cycleSamples;
+    };
+    const Case cases[] = {
+        { "stopped at 90 bpm", false, 90.0, 64000.0 },
+        { "playing at 120 bpm", true, 120.0, 48000.0 },
+        { "playing at 150 bpm", true, 150.0, 38400.0 },
+    };
+
+    constexpr int blockSize = 16;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SetUp();
+        processor->params.autoModSpeed = 8;
+        processor->params.autoModXfactor = 6;
+        FakePlayHead head;
+        head.bpm = c.bpm;
+        head.playing = c.playing;
+        processor->setPlayHead (&head);
+
+        std::vector<long> starts;
+        float previous = 0.0f;
+        double beat = 0.25; // not 0, so that the transport rule does not restart the cycle
+        for (long n = 0; n < static_cast<long> (c.cycleSamples * 3.5); n += blockSize)
+        {
+            head.ppq = beat;
+            process (blockSize);
+            const auto jump = processor->sornEngine->jumpOutX;
+            if (previous == 0.0f && jump > 0.0f)
+                starts.push_back (n);
+            previous = jump;
+            beat += blockSize * c.bpm / 60.0 / sampleRate;
+        }
+
+        ASSERT_GE (starts.size(), 3u);
+        for (size_t k = 1; k < starts.size(); ++k)
+            EXPECT_NEAR (static_cast<double> (starts[k] - starts[k - 1]), c.cycleSamples, blockSize);
+    }
+}
+
 TEST_F (EngineFrame, ZeroSampleBlockChangesNothing)
 {
     // Blocks 256, 0, 256 render exactly as 256, 256, and the empty block

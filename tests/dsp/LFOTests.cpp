@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -211,7 +212,7 @@ TEST (LFODrift, DrawsEveryHalfPeriodWithinRange)
     float lastHeld = lfo.driftHeld;
     for (int n = 0; n < 480000; ++n)
     {
-        const auto factor = lfo.nextDriftFactor (1.5f, random);
+        const auto factor = lfo.nextDrift (1.5f, random, true);
         ASSERT_GE (factor, 0.0f);
         ASSERT_LT (factor, 1.0f);
         ASSERT_GE (lfo.driftHeld, -1.0f);
@@ -252,4 +253,21 @@ TEST (EngineMath, FractionalPartAndConversionsAreSafe)
     EXPECT_EQ (EngineMath::durationToInt (-5.0), 0);
     EXPECT_EQ (EngineMath::durationToInt (inf), std::numeric_limits<int>::max());
     EXPECT_EQ (EngineMath::clamp01 (std::numeric_limits<float>::quiet_NaN()), 0.0f);
+
+    EXPECT_EQ (EngineMath::floor (-2.5), -3.0);
+    EXPECT_EQ (EngineMath::floor (-3.0), -3.0);
+    EXPECT_EQ (EngineMath::floor (-0.25f), -1.0f);
+    EXPECT_TRUE (std::isnan (EngineMath::floor (nan)));
+
+    // The oscillators' sine and cosine agree with the library's over the
+    // angles they use and beyond.
+    double worst = 0.0;
+    for (int i = -20000; i <= 80000; ++i)
+    {
+        const auto angle = i * 1.0e-4 + 1.0e-7 * (i % 7);
+        double s, c;
+        EngineMath::sinCos (angle, s, c);
+        worst = std::max ({ worst, std::abs (s - std::sin (angle)), std::abs (c - std::cos (angle)) });
+    }
+    EXPECT_LT (worst, 4.0e-16);
 }

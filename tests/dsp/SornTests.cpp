@@ -438,3 +438,45 @@ TEST_F (SornFixture, EachPositionAndSendCallStepsTheSharedSmoothers)
     sorn->getYaxis();
     EXPECT_NEAR (sorn->vectorXSmoother.getCurrentValue() - x0, 3.0f * step, 1.0e-6f);
 }
+
+TEST_F (SornFixture, JumpsPushThePositionUpOrWithReverseDown)
+{
+    // Orbit 0, jump 1: the position leaves the user's 0.5 only through the
+    // jumps (0.35 x 3 = 1.05 at the top), upwards or, reversed, downwards.
+    for (const auto reverse : { false, true })
+    {
+        SetUp();
+        auto& p = processor->params;
+        p.autoModPower = true;
+        p.autoModDepth = 1.0f;
+        p.autoModXorbitDepth = 0.0f;
+        p.autoModXjumpDepth = 1.0f;
+        p.autoModXjumpLength = 50.0f;
+        p.autoModXreverse = reverse;
+        p.autoModSpeed = 11; // a jump every beat (0.5 s at 120 bpm)
+        p.xVector = 0.5f;
+
+        float lowest = 1.0f, highest = 0.0f;
+        std::vector<float> l, r;
+        for (int block = 0; block < 200; ++block)
+        {
+            render (480, [] (int) { return 0.0f; }, l, r, 480, 120.0, block * 480 * (2.0 / sampleRate));
+            if (block < 20)
+                continue; // the depths ramp in over the first 0.1 s
+            const auto x = sorn->getXaxis();
+            lowest = std::min (lowest, x);
+            highest = std::max (highest, x);
+        }
+
+        if (reverse)
+        {
+            EXPECT_EQ (lowest, 0.0f);
+            EXPECT_FLOAT_EQ (highest, 0.5f);
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ (lowest, 0.5f);
+            EXPECT_EQ (highest, 1.0f);
+        }
+    }
+}

@@ -2,16 +2,46 @@
 
 #include "FuzzTargets.h"
 
+#include <iostream>
+
+namespace
+{
+    // A logged framework assertion counts as a finding: stop, so that
+    // libFuzzer keeps the input. The objects set up below are never torn
+    // down, so the framework's checks at exit are not findings.
+    bool exiting = false;
+
+    struct AbortOnAssertion : juce::Logger
+    {
+        void logMessage (const juce::String& message) override
+        {
+            std::cerr << message << std::endl;
+            if (! exiting && message.contains ("JUCE Assertion failure"))
+                std::abort();
+        }
+    };
+}
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    static juce::ScopedJuceInitialiser_GUI juce;
-    static const auto root = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("dravolune2-fuzz");
-    static auto processor = []
+    // Set up once and never torn down: the process ends with the fuzzer.
+    static const bool ready = []
     {
-        auto p = std::make_unique<Dravolune2AudioProcessor>();
-        p->presetManager = std::make_unique<PresetManager> (p.get(), root);
+        new juce::ScopedJuceInitialiser_GUI();
+        juce::Logger::setCurrentLogger (new AbortOnAssertion());
+        std::atexit ([] { exiting = true; });
+        return true;
+    }();
+    static auto* processor = []
+    {
+        const auto root = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("dravolune2-fuzz");
+        auto* p = new Dravolune2AudioProcessor();
+        p->presetManager = std::make_unique<PresetManager> (p, root);
         return p;
     }();
+    (void) ready;
 
     if (! fuzz_targets::subPreset (*processor, data, size))
         std::abort();

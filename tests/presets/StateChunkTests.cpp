@@ -307,6 +307,8 @@ TEST_F (StateChunkTest, RejectedChunksChangeNothing)
         { "nested 5000 deep", wrap (deep) },
         { "5000 attributes", wrap (wide) },
         { "2000 elements", wrap (many) },
+        { "processing instruction", wrap ("<RFN_StateInfo><?x?><RFN_Preset PresetPathName:=\"/y/Other.rfn\"/></RFN_StateInfo>") },
+        { "raw < in a value", wrap ("<RFN_StateInfo><RFN_Preset PresetPathName:=\"/y/<Other.rfn\"/></RFN_StateInfo>") },
         { "doctype", wrap ("<!DOCTYPE a [<!ENTITY e \"x\">]><RFN_StateInfo><RFN_Preset PresetPathName:=\"&e;\"/></RFN_StateInfo>") },
         { "larger than the cap", wrap (validText + juce::String::repeatedString (" ", 1 << 20)) },
     };

@@ -203,3 +203,29 @@ TEST (WindowInteraction, GhostPadShowsThePublishedPosition)
     EXPECT_GT (ghost.x, user.x + 40);
     EXPECT_GT (ghost.y, user.y + 20);
 }
+
+TEST (WindowInteraction, SpreadAndVolumeKnobsNeedTwiceTheDragDistance)
+{
+    WindowHarness h;
+    auto& e = h.open();
+
+    // A 250-pixel drag up from the bottom of the range: the framework's
+    // distance sweeps the whole range, the 500-pixel knobs half of it.
+    struct Case { juce::Slider* knob; const char* id; float fractionAfter250; };
+    const Case cases[] = {
+        { &e.chorusPanel.spread.knob, "chorusSpread", 0.5f },
+        { &e.vectorPanel.spread.knob, "sornSpread", 0.5f },
+        { &e.masterPanel.volume.knob, "outputVolume", 0.5f },
+        { &e.chorusPanel.depth.knob, "chorusDepth", 1.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto& p = h.parameter (c.id);
+        p.setValueNotifyingHost (0.0f);
+        const auto centre = c.knob->getLocalBounds().getCentre().toFloat();
+        Mouse::drag (*c.knob, centre, centre.translated (0.0f, -250.0f));
+        EXPECT_NEAR (p.getValue(), c.fractionAfter250, 0.02f) << c.id; // along the (skewed) range
+
+    }
+}

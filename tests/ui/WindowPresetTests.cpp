@@ -237,7 +237,7 @@ TEST (WindowPresets, MenusSurviveTheHostClosingTheWindow)
     dialogs->answer = "Closing Test";
     Mouse::click (h.open().patchPanel.nameButton);
     EXPECT_EQ (h.editor, nullptr);
-    EXPECT_EQ (presets.presetName, "Closing Test");
+    EXPECT_EQ (presets.getPresetName(), "Closing Test");
     EXPECT_FLOAT_EQ (h.value ("chorusRate"), 4.0f);
     EXPECT_EQ (h.open().patchPanel.nameButton.getButtonText(), "Closing Test");
 

@@ -17,7 +17,7 @@ PatchPanel::PatchPanel (Dravolune2AudioProcessor* processor) : audioProcessor (p
 
     nameButton.addListener (this);
     nameButton.setLookAndFeel (&dropButtonLookAndFeel.get());
-    nameButton.setButtonText (audioProcessor->presetManager->presetName);
+    nameButton.setButtonText (audioProcessor->presetManager->getPresetName());
     addAndMakeVisible (nameButton);
 
     saveButton.setButtonText ("SAVE");
@@ -43,7 +43,8 @@ PatchPanel::~PatchPanel()
 
 void PatchPanel::showPresetName()
 {
-    const auto& name = audioProcessor->presetManager->presetName;
+    // Read through the guarded getter: a host may restore on another thread.
+    const auto name = audioProcessor->presetManager->getPresetName();
 
     if (nameButton.getButtonText() != name)
         nameButton.setButtonText (name);
