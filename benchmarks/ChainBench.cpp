@@ -83,6 +83,22 @@ namespace
     };
 }
 
+// Sorn itself, for the composition of the chain (its noise fill is not timed).
+static void BM_Sorn (benchmark::State& state)
+{
+    StageBench bench;
+    auto sorn = std::make_unique<Sorn> (&bench.processor->params);
+    sorn->prepare (bench.sampleRate);
+    for (auto _ : state)
+    {
+        const auto block = bench.nextBlock (state);
+        sorn->process (block);
+        benchmark::DoNotOptimize (block.left);
+    }
+    setCounters (state, bench.sampleRate, sizeof (Sorn));
+}
+BENCHMARK (BM_Sorn)->Unit (benchmark::kMicrosecond);
+
 static void BM_Chorus (benchmark::State& state)
 {
     StageBench bench;

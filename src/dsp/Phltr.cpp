@@ -143,8 +143,10 @@ void Phltr::designPeaks (float baseL, float baseR, float spacing, double q, floa
     {
         if (leftChanged || ! rightSharesLeft)
         {
-            rightPeaks = leftPeaks;
-            rightSharesLeft = rightChanged = true;
+            for (int j = 0; j < numPeaks; ++j)
+                std::copy (leftPeaks.coefficients[j], leftPeaks.coefficients[j] + 5, filters[2 * j + 1].coefficients);
+            rightPeaks.invalidate(); // its own design starts afresh when the channels part
+            rightSharesLeft = true;
         }
     }
     else

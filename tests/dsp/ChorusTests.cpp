@@ -4,6 +4,7 @@
 
 #include "EngineStageRig.h"
 #include "dsp/Chorus.h"
+#include "dsp/LFO.h"
 
 namespace
 {
@@ -123,4 +124,13 @@ TEST (Chorus, TriangleIsTheOscillatorsTriangleShape)
     for (const auto& c : { Case { 0.0f, 1.0f }, Case { 0.25f, 0.5f }, Case { 0.5f, 0.0f }, Case { 0.75f, 0.5f },
                            Case { 1.0f, 1.0f }, Case { 1.25f, 0.5f }, Case { 2.5f, 0.0f } })
         EXPECT_FLOAT_EQ (Chorus::triangle (c.q), c.expected) << c.q;
+
+    // Bit for bit the oscillator's triangle over the positions the chorus uses.
+    LFO lfo;
+    lfo.enabled = true;
+    for (int i = 0; i <= 30000; ++i)
+    {
+        const auto q = (float) i * 0.00005f + (i % 7 == 0 ? 1.0e-7f : 0.0f);
+        ASSERT_EQ (Chorus::triangle (q), lfo.getWave (q, 1)) << q;
+    }
 }

@@ -110,7 +110,7 @@ TEST (EngineStagesChain, OneNonFiniteInputSampleRecovers)
 
 TEST (EngineStagesChain, EveryParameterAutomatedEveryBlockGivesNoNonFiniteOrDenormalOutput)
 {
-    for (const double rate : { 22050.0, 48000.0 })
+    for (const double rate : { 22050.0, 48000.0, 192000.0 })
     {
         ChainRun chain (rate, 256);
         auto& parameters = chain.processor->getParameters();

@@ -210,3 +210,183 @@ TEST (Biquad, ComputesExactlyWhatTheFrameworkFilterComputes)
         ASSERT_EQ (biquad.processSingleSampleRaw (in), expected) << n;
     }
 }
+
+namespace
+{
+    // The stage computed the plain way: the framework's locking filters and
+    // coefficient makers, all twenty filters redesigned whenever the sum of the
+    // design inputs changes. The stage must stay within 1e-6 of it.
+    struct PlainPhltr
+    {
+        explicit PlainPhltr (PluginParameters& parameters) : p (parameters) {}
+
+        void prepare (double rate)
+        {
+            sr = rate;
+            maxF = (float) std::min (20000.0, 0.49 * rate);
+            for (auto* s : { &res, &scale, &y, &wowAmount, &flutterAmount, &depth })
+                s->reset (rate, 0.01);
+            res.reset (rate, 0.01);
+            cutoff.reset (rate, 0.05);
+            scale.reset (rate, 0.05);
+            lastSum = 1.0e20f;
+        }
+
+        float clamp (float hz) const { return hz > maxF ? maxF : (hz >= 30.0f ? hz : 30.0f); }
+
+        void process (float* left, float* right, int numSamples, Sorn& sorn)
+        {
+            const float wa = p.sornWowPhltr, fa = p.sornFlutterPhltr;
+            const float sWL = sorn.getSpreadSendL (wa, fa, true, false), sWR = sorn.getSpreadSendR (wa, fa, true, false);
+            const float sFL = sorn.getSpreadSendL (wa, fa, false, true), sFR = sorn.getSpreadSendR (wa, fa, false, true);
+            const float X = sorn.getXaxis(), Y = sorn.getYaxis();
+            res.setTargetValue (p.phltrPeakRes);
+            cutoff.setTargetValue (p.phltrCutoff);
+            scale.setTargetValue (p.phltrPeakScale);
+            y.setTargetValue (Y);
+            wowAmount.setTargetValue (wa);
+            flutterAmount.setTargetValue (fa);
+            depth.setTargetValue (p.sornDepth);
+            const float W = p.phltrPeakWidth;
+            const bool lp = p.phltrLpMode, hp = p.phltrHpMode, peakY = p.phltrPeakYaxis, cutY = p.phltrCutYaxis;
+            const bool wowCut = p.sornWowPhltrCut, flutterCut = p.sornFlutterPhltrCut, wowOn = p.sornWowPower, flutterOn = p.sornFlutterPower;
+            const double Qp = (double) ((W + W) / 100.0f + 8.0f);
+            const float wf = 9.0f * W / 100.0f + 1.0f;
+            const double oneMinusX = (double) (1.0f - X), x = X;
+            const double k = (double) 0.002f;
+
+            for (int n = 0; n < numSamples; ++n)
+            {
+                const float cL = cutoff.getNextValue(), cR = cutoff.getNextValue();
+                wL += k * (sWL - wL); wR += k * (sWR - wR); fL += k * (sFL - fL); fR += k * (sFR - fR);
+                const float res1 = res.getNextValue(), sc1 = scale.getNextValue(), y1 = y.getNextValue();
+                const float am = wowAmount.getNextValue(), fm = flutterAmount.getNextValue(), d = depth.getNextValue();
+                const float spacing0 = sc1 * 375.0f / 100.0f + 25.0f;
+                const float Qc = res1 * 1.5f + 0.5f;
+                float cA = cL, cB = cR;
+                if (cutY)
+                {
+                    const double add = std::pow (std::abs ((double) y1), 4.0) * 20000.0;
+                    cA = (float) (cL + add);
+                    cB = (float) (cR + add);
+                }
+                const float div = (cA - 30.0f) * 11.0f / 19970.0f + 1.0f;
+                const float py1 = peakY ? y1 : 1.0f;
+                auto pull = [&] (double wowSend, double flutterSend, float c)
+                {
+                    if (! wowCut && ! flutterCut)
+                        return 0.0f;
+                    const double tw = (wowCut && wowOn) ? (wowSend * 5000.0 - c) * am * d * y1 : 0.0;
+                    const double tf = (flutterCut && flutterOn) ? (flutterSend * 5000.0 - c) * fm * d * y1 : 0.0;
+                    return (float) (tw * oneMinusX + tf * x);
+                };
+                const float cutL = cA + pull (wL, fL, cA), cutR = cB + pull (wR, fR, cB);
+                const float g = 1.0f + sc1 * ((0.8f + (1.0f - 0.8f) * res1 * wf) * py1) / 100.0f;
+                const float sp = spacing0 * py1;
+                const float modL = (float) (800.0 * wL * am * d * y1 * oneMinusX + 800.0 * fL * fm * d * y1 * x);
+                const float modR = (float) (800.0 * wR * am * d * y1 * oneMinusX + 800.0 * fR * fm * d * y1 * x);
+                const float baseL = cA / div + modL, baseR = cB / div + modR;
+                const float sum = baseL + baseR + W + cutL + cutR + sp + g + Qc;
+                if (! (sum == lastSum))
+                {
+                    lastSum = sum;
+                    const float K[] = { 0, 2, 3, 4, 5, 6, 7, 8 };
+                    for (int j = 0; j < 8; ++j)
+                    {
+                        f[2 * j].setCoefficients (juce::IIRCoefficients::makePeakFilter (sr, clamp (baseL + K[j] * sp), Qp, g));
+                        f[2 * j + 1].setCoefficients (juce::IIRCoefficients::makePeakFilter (sr, clamp (baseR + K[j] * sp), Qp, g));
+                    }
+                    f[16].setCoefficients (juce::IIRCoefficients::makeLowPass (sr, clamp (cutL), Qc));
+                    f[17].setCoefficients (juce::IIRCoefficients::makeLowPass (sr, clamp (cutR), Qc));
+                    f[18].setCoefficients (juce::IIRCoefficients::makeHighPass (sr, clamp (cutL), Qc));
+                    f[19].setCoefficients (juce::IIRCoefficients::makeHighPass (sr, clamp (cutR), Qc));
+                }
+                const float res2 = res.getNextValue(), y2 = y.getNextValue(), sc2 = scale.getNextValue();
+                const float py2 = peakY ? y2 : 1.0f;
+                const float inDiv = 1.0f + sc2 * ((1.0f + 7.0f * res2) * py2) / 100.0f;
+                const float outMul = 1.0f + sc2 * ((1.0f + 3.0f * res2) * py2) / 100.0f;
+                for (int c = 0; c < 2; ++c)
+                {
+                    float v = (c == 0 ? left[n] : right[n]) / inDiv;
+                    for (int j = 0; j < 7; ++j)
+                        v = f[2 * j + c].processSingleSampleRaw (v);
+                    v = f[14 + c].processSingleSampleRaw (v * outMul);
+                    if (lp) v = f[16 + c].processSingleSampleRaw (v);
+                    if (hp) v = f[18 + c].processSingleSampleRaw (v);
+                    (c == 0 ? left[n] : right[n]) = v;
+                }
+            }
+        }
+
+        PluginParameters& p;
+        double sr = 0.0, wL = 0.0, wR = 0.0, fL = 0.0, fR = 0.0;
+        float maxF = 20000.0f, lastSum = 1.0e20f;
+        juce::IIRFilter f[20];
+        LinearSmoother res, cutoff { 20000.0f }, scale, y, wowAmount, flutterAmount, depth;
+    };
+}
+
+TEST (Phltr, StaysWithinAMillionthOfThePlainComputation)
+{
+    // Moving Sorn sends, spread channels, glides of cutoff, scale and level,
+    // the cut pull and both Y links.
+    struct Case { const char* name; float spread; bool cutPull; bool yLinks; bool highPass; };
+    const Case cases[] = {
+        { "defaults", 0.0f, false, false, false },
+        { "spread and high-pass", 0.6f, false, false, true },
+        { "cut pull and Y links", 0.3f, true, true, true },
+    };
+    for (const auto& c : cases)
+    {
+        EngineStageRig rig (48000.0);
+        rig.params.sornSpread = c.spread;
+        rig.params.autoModDepth = 0.7f;
+        rig.params.sornWowPhltrCut = c.cutPull;
+        rig.params.sornFlutterPhltrCut = c.cutPull;
+        rig.params.phltrPeakYaxis = c.yLinks;
+        rig.params.phltrCutYaxis = c.yLinks;
+        rig.params.phltrHpMode = c.highPass;
+        rig.params.phltrCutoff = 3000.0f;
+
+        auto otherSorn = std::make_unique<Sorn> (&rig.params);
+        otherSorn->prepare (48000.0);
+        auto phltr = std::make_unique<Phltr> (&rig.params);
+        phltr->prepare (48000.0);
+        auto plain = std::make_unique<PlainPhltr> (rig.params);
+        plain->prepare (48000.0);
+
+        StereoSignal signal (512 * 188); // two seconds in whole blocks
+        signal.fillNoise (5);
+        auto expected = signal;
+        std::vector<float> scratch (2 * 512);
+
+        double worst = 0.0;
+        for (int start = 0, b = 0; start < signal.size(); start += 512, ++b)
+        {
+            // Automation now and then: a cutoff glide, a scale and a level change.
+            if (b % 40 == 10) rig.params.phltrCutoff = 500.0f + (float) (b * 37 % 9000);
+            if (b % 55 == 20) rig.params.phltrPeakScale = (float) (b * 13 % 100);
+            if (b % 70 == 30) rig.params.phltrPeakRes = (float) (b % 10) / 10.0f;
+
+            rig.runSorn (512);
+            StageBlock other;
+            other.left = scratch.data();
+            other.right = scratch.data() + 512;
+            other.dryLeft = other.left;
+            other.dryRight = other.right;
+            other.numSamples = 512;
+            std::fill (scratch.begin(), scratch.end(), 0.0f);
+            otherSorn->process (other);
+
+            phltr->process (signal.block (start, 512), *rig.sorn);
+            plain->process (expected.left.data() + start, expected.right.data() + start, 512, *otherSorn);
+
+            for (int i = start; i < start + 512; ++i)
+                worst = std::max ({ worst, (double) std::abs (signal.left[(size_t) i] - expected.left[(size_t) i]),
+                                    (double) std::abs (signal.right[(size_t) i] - expected.right[(size_t) i]) });
+        }
+        EXPECT_LE (worst, 1.0e-6) << c.name;
+        EXPECT_NE (phltr->wowSendL, 0.0) << c.name; // the peaks did move
+        EXPECT_GT (peakOf (signal.left, 0, signal.size()), 0.05f) << c.name;
+    }
+}
