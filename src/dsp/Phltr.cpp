@@ -132,32 +132,29 @@ void Phltr::designPeaks (float baseL, float baseR, float spacing, double q, floa
         right[j] = clampFrequency (baseR + step);
     }
 
+    auto& pairs = filters.pairs;
     const bool leftChanged = leftPeaks.design (sampleRate, left, q, gain);
-    if (leftChanged)
-        for (int j = 0; j < numPeaks; ++j)
-            std::copy (leftPeaks.coefficients[j], leftPeaks.coefficients[j] + 5, filters[2 * j].coefficients);
 
     // Without a stereo spread both channels share one design.
-    bool rightChanged = false;
     if (baseR == baseL)
     {
         if (leftChanged || ! rightSharesLeft)
         {
             for (int j = 0; j < numPeaks; ++j)
-                std::copy (leftPeaks.coefficients[j], leftPeaks.coefficients[j] + 5, filters[2 * j + 1].coefficients);
+                pairs[j].setBothCoefficients (leftPeaks.coefficients[j]);
             rightPeaks.invalidate(); // its own design starts afresh when the channels part
             rightSharesLeft = true;
         }
-    }
-    else
-    {
-        rightSharesLeft = false;
-        rightChanged = rightPeaks.design (sampleRate, right, q, gain);
+        return;
     }
 
-    if (rightChanged)
+    rightSharesLeft = false;
+    if (leftChanged)
         for (int j = 0; j < numPeaks; ++j)
-            std::copy (rightPeaks.coefficients[j], rightPeaks.coefficients[j] + 5, filters[2 * j + 1].coefficients);
+            pairs[j].setCoefficients (0, leftPeaks.coefficients[j]);
+    if (rightPeaks.design (sampleRate, right, q, gain))
+        for (int j = 0; j < numPeaks; ++j)
+            pairs[j].setCoefficients (1, rightPeaks.coefficients[j]);
 }
 
 void Phltr::designCuts (float frequencyL, float frequencyR, float q) noexcept
@@ -165,7 +162,7 @@ void Phltr::designCuts (float frequencyL, float frequencyR, float q) noexcept
     // The framework's low- and high-pass makers share the tangent of one
     // frequency; a channel whose frequency did not change keeps its pair, and
     // the right channel takes the left one's pair at the same frequency.
-    auto design = [this, q] (float frequency, int lowPassIndex, int highPassIndex)
+    auto design = [this, q] (float frequency, int lane)
     {
         const double t = std::tan (juce::MathConstants<double>::pi * (double) frequency / sampleRate);
         const double qd = (double) q;
@@ -173,14 +170,14 @@ void Phltr::designCuts (float frequencyL, float frequencyR, float q) noexcept
             const double n = 1.0 / t;
             const double nSquared = n * n;
             const double c1 = 1.0 / (1.0 + 1.0 / qd * n + nSquared);
-            filters[lowPassIndex].setCoefficients (juce::IIRCoefficients (c1, c1 * 2.0, c1, 1.0, c1 * 2.0 * (1.0 - nSquared),
+            filters.pairs[8].setCoefficients (lane, juce::IIRCoefficients (c1, c1 * 2.0, c1, 1.0, c1 * 2.0 * (1.0 - nSquared),
                                                                           c1 * (1.0 - 1.0 / qd * n + nSquared)));
         }
         {
             const double n = t;
             const double nSquared = n * n;
             const double c1 = 1.0 / (1.0 + 1.0 / qd * n + nSquared);
-            filters[highPassIndex].setCoefficients (juce::IIRCoefficients (c1, c1 * -2.0, c1, 1.0, c1 * 2.0 * (nSquared - 1.0),
+            filters.pairs[9].setCoefficients (lane, juce::IIRCoefficients (c1, c1 * -2.0, c1, 1.0, c1 * 2.0 * (nSquared - 1.0),
                                                                            c1 * (1.0 - 1.0 / qd * n + nSquared)));
         }
     };
@@ -190,7 +187,7 @@ void Phltr::designCuts (float frequencyL, float frequencyR, float q) noexcept
     {
         cutFrequency[0] = frequencyL;
         cutQ[0] = q;
-        design (frequencyL, 16, 18);
+        design (frequencyL, 0);
     }
 
     if (frequencyR == cutFrequency[1] && q == cutQ[1])
@@ -200,12 +197,12 @@ void Phltr::designCuts (float frequencyL, float frequencyR, float q) noexcept
     cutQ[1] = q;
     if (frequencyR == frequencyL)
     {
-        std::copy (filters[16].coefficients, filters[16].coefficients + 5, filters[17].coefficients);
-        std::copy (filters[18].coefficients, filters[18].coefficients + 5, filters[19].coefficients);
+        filters.pairs[8].copyLeftCoefficientsToRight();
+        filters.pairs[9].copyLeftCoefficientsToRight();
     }
     else
     {
-        design (frequencyR, 17, 19);
+        design (frequencyR, 1);
     }
 }
 
@@ -374,27 +371,35 @@ void Phltr::processSample (float& leftSample, float& rightSample, const Smoothed
     const auto L = std::isfinite (leftSample) ? leftSample : 0.0f;
     const auto R = std::isfinite (rightSample) ? rightSample : 0.0f;
 
+    auto& pairs = filters.pairs;
+   #if DRAVOLUNE2_BIQUAD_PAIR_SSE
+    auto chain = _mm_div_ps (_mm_setr_ps (L, R, 0.0f, 0.0f), _mm_set1_ps (v.inDiv));
+    for (int j = 0; j < 7; ++j)
+        chain = pairs[j].process (chain);
+    chain = pairs[7].process (_mm_mul_ps (chain, _mm_set1_ps (v.outMul)));
+    if (settings.lowPassOn)
+        chain = pairs[8].process (chain);
+    if (settings.highPassOn)
+        chain = pairs[9].process (chain);
+
+    leftSample = _mm_cvtss_f32 (chain);
+    if (stereo)
+        rightSample = _mm_cvtss_f32 (_mm_shuffle_ps (chain, chain, _MM_SHUFFLE (1, 1, 1, 1)));
+   #else
     auto vL = L / v.inDiv;
     auto vR = R / v.inDiv;
     for (int j = 0; j < 7; ++j)
-    {
-        vL = filters[2 * j].processSingleSampleRaw (vL);
-        vR = filters[2 * j + 1].processSingleSampleRaw (vR);
-    }
-    vL = filters[14].processSingleSampleRaw (vL * v.outMul);
-    vR = filters[15].processSingleSampleRaw (vR * v.outMul);
+        pairs[j].process (vL, vR);
+    vL *= v.outMul;
+    vR *= v.outMul;
+    pairs[7].process (vL, vR);
     if (settings.lowPassOn)
-    {
-        vL = filters[16].processSingleSampleRaw (vL);
-        vR = filters[17].processSingleSampleRaw (vR);
-    }
+        pairs[8].process (vL, vR);
     if (settings.highPassOn)
-    {
-        vL = filters[18].processSingleSampleRaw (vL);
-        vR = filters[19].processSingleSampleRaw (vR);
-    }
+        pairs[9].process (vL, vR);
 
     leftSample = vL;
     if (stereo)
         rightSample = vR;
+   #endif
 }

@@ -74,8 +74,16 @@ public:
     double flutterSendR = 0.0;
     float lastInputSum = 1.0e20f;
 
-    // 0..15 the peaks (even left, odd right), 16/17 low-pass L/R, 18/19 high-pass L/R.
-    Biquad filters[numFilters];
+    // 0..15 the peaks (even left, odd right), 16/17 low-pass L/R, 18/19 high-pass L/R,
+    // held as ten left/right pairs: filter i is lane i % 2 of pair i / 2.
+    struct Filters
+    {
+        BiquadPair pairs[numFilters / 2];
+
+        // A copy of filter i (coefficients and state).
+        Biquad operator[] (int index) const noexcept { return pairs[index / 2].get (index % 2); }
+    };
+    Filters filters;
 
     LinearSmoother peakResSmoother;
     LinearSmoother cutoffSmoother { 20000.0f };
