@@ -44,12 +44,14 @@ void Phltr::prepare (double newSampleRate)
 
 bool PeakBank::design (double sampleRate, const float (&frequencies)[size], double q, float gain) noexcept
 {
+    // The loops below run over all eight peaks without early exits, so that
+    // the compiler can run them two or four peaks at a time.
     if (valid && q == lastQ && gain == lastGain)
     {
-        bool same = true;
+        int unchanged = 0;
         for (int j = 0; j < size; ++j)
-            same = same && frequencies[j] == lastFrequency[j];
-        if (same)
+            unchanged += frequencies[j] == lastFrequency[j] ? 1 : 0;
+        if (unchanged == size)
             return false;
     }
 
@@ -63,25 +65,30 @@ bool PeakBank::design (double sampleRate, const float (&frequencies)[size], doub
     }
 
     double newOmega[size];
-    bool small = valid && stepsSinceExact < 64;
+    int near = 0;
     for (int j = 0; j < size; ++j)
     {
-        newOmega[j] = std::max ((double) frequencies[j], 2.0) * radiansPerHertz;
-        small = small && std::abs (newOmega[j] - omega[j]) < 1.0e-3;
+        lastFrequency[j] = frequencies[j];
+        const double frequency = (double) frequencies[j];
+        newOmega[j] = (frequency > 2.0 ? frequency : 2.0) * radiansPerHertz;
+        near += std::abs (newOmega[j] - omega[j]) < 1.0e-3 ? 1 : 0;
     }
 
-    if (small)
+    if (valid && stepsSinceExact < 64 && near == size)
     {
         for (int j = 0; j < size; ++j)
         {
             const double delta = newOmega[j] - omega[j];
             const double delta2 = delta * delta;
-            const double sinDelta = delta * (1.0 - delta2 / 6.0 * (1.0 - delta2 / 20.0));
-            const double cosDelta = 1.0 - delta2 / 2.0 * (1.0 - delta2 / 12.0 * (1.0 - delta2 / 30.0));
+            // Taylor terms of sin and cos; products with the reciprocals of
+            // the factorials instead of divisions.
+            const double sinDelta = delta * (1.0 - delta2 * (1.0 / 6.0) * (1.0 - delta2 * (1.0 / 20.0)));
+            const double cosDelta = 1.0 - delta2 * 0.5 * (1.0 - delta2 * (1.0 / 12.0) * (1.0 - delta2 * (1.0 / 30.0)));
             const double s = sinOmega[j] * cosDelta + cosOmega[j] * sinDelta;
             const double c = cosOmega[j] * cosDelta - sinOmega[j] * sinDelta;
             sinOmega[j] = s;
             cosOmega[j] = c;
+            omega[j] = newOmega[j];
         }
         ++stepsSinceExact;
     }
@@ -91,6 +98,7 @@ bool PeakBank::design (double sampleRate, const float (&frequencies)[size], doub
         {
             sinOmega[j] = std::sin (newOmega[j]);
             cosOmega[j] = std::cos (newOmega[j]);
+            omega[j] = newOmega[j];
         }
         stepsSinceExact = 0;
     }
@@ -100,20 +108,16 @@ bool PeakBank::design (double sampleRate, const float (&frequencies)[size], doub
     const double overAmplitude = 1.0 / amplitude;
     for (int j = 0; j < size; ++j)
     {
-        omega[j] = newOmega[j];
-        lastFrequency[j] = frequencies[j];
-
         const double alpha = sinOmega[j] * halfOverQ;
         const double c2 = -2.0 * cosOmega[j];
         const double alphaTimesA = alpha * amplitude;
         const double alphaOverA = alpha * overAmplitude;
         const double a = 1.0 / (1.0 + alphaOverA);
 
-        coefficients[j][0] = (float) ((1.0 + alphaTimesA) * a);
-        coefficients[j][1] = (float) (c2 * a);
-        coefficients[j][2] = (float) ((1.0 - alphaTimesA) * a);
-        coefficients[j][3] = (float) (c2 * a);
-        coefficients[j][4] = (float) ((1.0 - alphaOverA) * a);
+        b0[j] = (float) ((1.0 + alphaTimesA) * a);
+        b1[j] = (float) (c2 * a);
+        b2[j] = (float) ((1.0 - alphaTimesA) * a);
+        a2[j] = (float) ((1.0 - alphaOverA) * a);
     }
 
     lastQ = q;
@@ -126,13 +130,8 @@ void Phltr::designPeaks (float baseL, float baseR, float spacing, double q, floa
 {
     float left[numPeaks], right[numPeaks];
     for (int j = 0; j < numPeaks; ++j)
-    {
-        const auto step = peakSteps[j] * spacing;
-        left[j] = clampFrequency (baseL + step);
-        right[j] = clampFrequency (baseR + step);
-    }
+        left[j] = clampFrequency (baseL + peakSteps[j] * spacing);
 
-    auto& pairs = filters.pairs;
     const bool leftChanged = leftPeaks.design (sampleRate, left, q, gain);
 
     // Without a stereo spread both channels share one design.
@@ -140,8 +139,7 @@ void Phltr::designPeaks (float baseL, float baseR, float spacing, double q, floa
     {
         if (leftChanged || ! rightSharesLeft)
         {
-            for (int j = 0; j < numPeaks; ++j)
-                pairs[j].setBothCoefficients (leftPeaks.coefficients[j]);
+            storePeaksInBothLanes (leftPeaks);
             rightPeaks.invalidate(); // its own design starts afresh when the channels part
             rightSharesLeft = true;
         }
@@ -150,11 +148,50 @@ void Phltr::designPeaks (float baseL, float baseR, float spacing, double q, floa
 
     rightSharesLeft = false;
     if (leftChanged)
-        for (int j = 0; j < numPeaks; ++j)
-            pairs[j].setCoefficients (0, leftPeaks.coefficients[j]);
+        storePeaks (leftPeaks, 0);
+    for (int j = 0; j < numPeaks; ++j)
+        right[j] = clampFrequency (baseR + peakSteps[j] * spacing);
     if (rightPeaks.design (sampleRate, right, q, gain))
+        storePeaks (rightPeaks, 1);
+}
+
+void Phltr::storePeaks (const PeakBank& bank, int lane) noexcept
+{
+    for (int j = 0; j < numPeaks; ++j)
+    {
+        auto& c = filters.pairs[j].coefficients;
+        c[0][lane] = bank.b0[j];
+        c[1][lane] = bank.b1[j];
+        c[2][lane] = bank.b2[j];
+        c[3][lane] = bank.b1[j];
+        c[4][lane] = bank.a2[j];
+    }
+}
+
+void Phltr::storePeaksInBothLanes (const PeakBank& bank) noexcept
+{
+    const float* const rows[5] { bank.b0, bank.b1, bank.b2, bank.b1, bank.a2 };
+    auto& pairs = filters.pairs;
+   #if DRAVOLUNE2_BIQUAD_PAIR_SSE
+    // Four peaks at a time: each value goes to lanes 0 and 1 of its pair's row.
+    for (int i = 0; i < 5; ++i)
+    {
+        for (int j = 0; j < numPeaks; j += 4)
+        {
+            const auto values = _mm_load_ps (rows[i] + j);
+            const auto low = _mm_unpacklo_ps (values, values);
+            const auto high = _mm_unpackhi_ps (values, values);
+            _mm_storel_pi (reinterpret_cast<__m64*> (pairs[j].coefficients[i]), low);
+            _mm_storeh_pi (reinterpret_cast<__m64*> (pairs[j + 1].coefficients[i]), low);
+            _mm_storel_pi (reinterpret_cast<__m64*> (pairs[j + 2].coefficients[i]), high);
+            _mm_storeh_pi (reinterpret_cast<__m64*> (pairs[j + 3].coefficients[i]), high);
+        }
+    }
+   #else
+    for (int i = 0; i < 5; ++i)
         for (int j = 0; j < numPeaks; ++j)
-            pairs[j].setCoefficients (1, rightPeaks.coefficients[j]);
+            pairs[j].coefficients[i][0] = pairs[j].coefficients[i][1] = rows[i][j];
+   #endif
 }
 
 void Phltr::designCuts (float frequencyL, float frequencyR, float q) noexcept

@@ -26,7 +26,17 @@ public:
     bool design (double sampleRate, const float (&frequencies)[size], double q, float gain) noexcept;
     void invalidate() noexcept { valid = false; }
 
-    float coefficients[size][5] {};
+    // Coefficient i (b0, b1, b2, a1, a2 of the framework's layout) of peak j.
+    float coefficient (int j, int i) const noexcept
+    {
+        return i == 0 ? b0[j] : (i == 1 || i == 3) ? b1[j] : i == 2 ? b2[j] : a2[j];
+    }
+
+    // The coefficients, one row per kind (a1 equals b1 for a peak filter).
+    alignas (16) float b0[size] {};
+    alignas (16) float b1[size] {};
+    alignas (16) float b2[size] {};
+    alignas (16) float a2[size] {};
 
 private:
     bool valid = false;
@@ -116,6 +126,8 @@ private:
     void processSample (float& left, float& right, const SmoothedStep&, const BlockSettings&, bool stereo) noexcept;
     void designPeaks (float baseL, float baseR, float spacing, double q, float gain) noexcept;
     void designCuts (float frequencyL, float frequencyR, float q) noexcept;
+    void storePeaks (const PeakBank& bank, int lane) noexcept;
+    void storePeaksInBothLanes (const PeakBank& bank) noexcept;
 
     float maxFrequency = 20000.0f;
     PeakBank leftPeaks, rightPeaks;

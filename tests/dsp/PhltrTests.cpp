@@ -180,7 +180,7 @@ TEST (PeakBank, MatchesTheFrameworkMakerOverGlidesAndJumps)
                 for (int i = 0; i < 5; ++i)
                 {
                     ++total;
-                    const auto ours = bank.coefficients[j][i];
+                    const auto ours = bank.coefficient (j, i);
                     exact += ours == theirs.coefficients[i] ? 1 : 0;
                     ASSERT_NEAR (ours, theirs.coefficients[i], 4.0e-7f * std::max (1.0f, std::abs (theirs.coefficients[i])))
                         << "rate " << rate << " sample " << n << " peak " << j << " coefficient " << i;
