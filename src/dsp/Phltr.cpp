@@ -65,16 +65,39 @@ bool PeakBank::design (double sampleRate, const float (&frequencies)[size], doub
     }
 
     double newOmega[size];
-    int near = 0;
+    for (int j = 0; j < size; ++j)
+        lastFrequency[j] = frequencies[j];
+    bool allNear = true;
+   #if DRAVOLUNE2_BIQUAD_PAIR_SSE
+    // Two peaks at a time; max (2, f) as the framework's jmax (f, 2.0) gives it.
+    {
+        const auto two = _mm_set1_pd (2.0);
+        const auto scale = _mm_set1_pd (radiansPerHertz);
+        const auto signBit = _mm_set1_pd (-0.0);
+        const auto limit = _mm_set1_pd (1.0e-3);
+        int nearMask = 3;
+        for (int j = 0; j < size; j += 4)
+        {
+            const auto f = _mm_loadu_ps (frequencies + j);
+            const auto w0 = _mm_mul_pd (_mm_max_pd (two, _mm_cvtps_pd (f)), scale);
+            const auto w1 = _mm_mul_pd (_mm_max_pd (two, _mm_cvtps_pd (_mm_movehl_ps (f, f))), scale);
+            _mm_storeu_pd (newOmega + j, w0);
+            _mm_storeu_pd (newOmega + j + 2, w1);
+            const auto m0 = _mm_cmplt_pd (_mm_andnot_pd (signBit, _mm_sub_pd (w0, _mm_loadu_pd (omega + j))), limit);
+            const auto m1 = _mm_cmplt_pd (_mm_andnot_pd (signBit, _mm_sub_pd (w1, _mm_loadu_pd (omega + j + 2))), limit);
+            nearMask &= _mm_movemask_pd (_mm_and_pd (m0, m1));
+        }
+        allNear = nearMask == 3;
+    }
+   #else
     for (int j = 0; j < size; ++j)
     {
-        lastFrequency[j] = frequencies[j];
-        const double frequency = (double) frequencies[j];
-        newOmega[j] = (frequency > 2.0 ? frequency : 2.0) * radiansPerHertz;
-        near += std::abs (newOmega[j] - omega[j]) < 1.0e-3 ? 1 : 0;
+        newOmega[j] = std::max ((double) frequencies[j], 2.0) * radiansPerHertz;
+        allNear = allNear && std::abs (newOmega[j] - omega[j]) < 1.0e-3;
     }
+   #endif
 
-    if (valid && stepsSinceExact < 64 && near == size)
+    if (valid && stepsSinceExact < 64 && allNear)
     {
         for (int j = 0; j < size; ++j)
         {

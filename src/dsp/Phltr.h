@@ -73,7 +73,10 @@ public:
     // so that no filter is designed at or above Nyquist; a NaN gives 30 Hz.
     float clampFrequency (float frequency) const noexcept
     {
-        return frequency > maxFrequency ? maxFrequency : (frequency >= 30.0f ? frequency : 30.0f);
+        // Written as a max then a min, so that a loop of them becomes vector
+        // max and min instructions (which give the same results, NaN included).
+        const auto atLeast30 = frequency > 30.0f ? frequency : 30.0f;
+        return atLeast30 < maxFrequency ? atLeast30 : maxFrequency;
     }
 
     PluginParameters* params;
