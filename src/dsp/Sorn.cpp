@@ -12,7 +12,12 @@ namespace
     // Advances a cycle position by inc and wraps it into [0, 1) in one step.
     double advancePhase (double phase, double inc) noexcept
     {
-        return EngineMath::fractionalPart (phase + inc);
+        // A position in [0, 2) wraps by at most one whole cycle (exactly what
+        // x - floor(x) gives there); anything else takes the general form.
+        const auto x = phase + inc;
+        if (x >= 0.0 && x < 2.0)
+            return x < 1.0 ? x : x - 1.0;
+        return EngineMath::fractionalPart (x);
     }
 
     // Tempo that the AutoMod oscillators run at: 60 / bpm must stay finite.
@@ -89,7 +94,7 @@ void Sorn::release()
     std::fill (std::begin (delayLineR), std::end (delayLineR), 0.0);
 }
 
-double Sorn::readLine (const double* line, double delaySamples) const noexcept
+double Sorn::readLine (const double* line, int writeIndex, double delaySamples) noexcept
 {
     // Bound the delay before it becomes an index (NaN reads as 0), then wrap
     // once: the read lies delaySamples + 1 behind the sample just written.
@@ -143,6 +148,28 @@ void Sorn::process (const StageBlock& block)
     vectorXSmoother.setTargetValue (p.xVector.load (relaxed));
     vectorYSmoother.setTargetValue (p.yVector.load (relaxed));
 
+    // While no smoother ramps (most blocks), every smoothed value is its
+    // target for the whole block: the loop then takes them once and leaves
+    // the smoothers alone, which is what stepping them would do.
+    auto ramping = false;
+    for (auto* s : { &depthSmoother, &autoModDepthSmoother, &spreadSmoother, &wowFreqSmoother, &flutterFreqSmoother,
+                     &wowPitchSmoother, &flutterPitchSmoother, &wowAmpSmoother, &flutterAmpSmoother,
+                     &orbitDepthXSmoother, &orbitDepthYSmoother, &jumpDepthXSmoother, &jumpDepthYSmoother,
+                     &phaseXSmoother, &phaseYSmoother, &vectorXSmoother, &vectorYSmoother })
+        ramping = ramping || s->isSmoothing();
+
+    if (ramping)
+        processSamples<true> (block);
+    else
+        processSamples<false> (block);
+}
+
+template <bool ramping>
+void Sorn::processSamples (const StageBlock& block)
+{
+    const auto numSamples = block.numSamples;
+    auto& p = *params;
+
     // Block constants.
     const auto shapeX = p.autoModXshape.load (relaxed);
     const auto shapeY = p.autoModYshape.load (relaxed);
@@ -166,205 +193,326 @@ void Sorn::process (const StageBlock& block)
     const auto wowFreq = p.sornWowFreq.load (relaxed);
     const auto flutterFreq = p.sornFlutterFreq.load (relaxed);
 
+    reverseX = blockReverseX;
+    reverseY = blockReverseY;
+    lfoX.enabled = autoModOn;
+    lfoY.enabled = autoModOn;
+
     // The channels never overlap the engine's own state; in mono the right
     // pointer is not used (the right input is the left one).
     const auto stereo = block.stereo;
     float* __restrict const left = block.left;
     float* __restrict const right = stereo ? block.right : nullptr;
+    double* __restrict const lineL = delayLineL;
+    double* __restrict const lineR = delayLineR;
 
-    for (int i = 0; i < numSamples; ++i)
+    // The running state lives in locals for the loop and is stored back after it.
+    auto wowPhaseNow = wowPhase;
+    auto flutterPhaseNow = flutterPhase;
+    auto freePhaseXNow = freePhaseX;
+    auto freePhaseYNow = freePhaseY;
+    auto smoothedXNow = smoothedX;
+    auto smoothedYNow = smoothedY;
+    auto write = writeIndex;
+    auto lfoOutXNow = lfoOutX, lfoOutYNow = lfoOutY;
+    auto jumpOutXNow = jumpOutX, jumpOutYNow = jumpOutY;
+    auto wowL = wowWaveL, wowR = wowWaveR, wowC = wowWaveC;
+    auto flutterL = flutterWaveL, flutterR = flutterWaveR, flutterC = flutterWaveC;
+    const auto rate = sampleRate;
+    const auto inverseRate = inverseSampleRate;
+
+    // The smoothed values of a sample: stepped in ramping blocks, the targets otherwise.
+    struct Smoothed
     {
-        const auto xL = left[i];
-        const auto xR = stereo ? right[i] : xL;
+        float depth, autoModDepth, spread, wowRate, flutterRate, wowPitch, flutterPitch, wowAmp, flutterAmp,
+              orbitX, orbitY, jumpX, jumpY, phaseX, phaseY, vectorX, vectorY;
+    };
 
-        const auto depth = depthSmoother.getNextValue();
-        const auto autoModDepth = autoModDepthSmoother.getNextValue();
-        const auto spread = spreadSmoother.getNextValue();
-        const auto wowRate = wowFreqSmoother.getNextValue();
-        const auto flutterRate = flutterFreqSmoother.getNextValue();
-        const auto wowPitch = wowPitchSmoother.getNextValue();
-        const auto flutterPitch = flutterPitchSmoother.getNextValue();
-        const auto wowAmp = wowAmpSmoother.getNextValue();
-        const auto flutterAmp = flutterAmpSmoother.getNextValue();
-        const auto orbitX = orbitDepthXSmoother.getNextValue();
-        const auto orbitY = orbitDepthYSmoother.getNextValue();
-        const auto jumpX = jumpDepthXSmoother.getNextValue();
-        const auto jumpY = jumpDepthYSmoother.getNextValue();
-        const auto phaseX = phaseXSmoother.getNextValue();
-        const auto phaseY = phaseYSmoother.getNextValue();
-        const auto vectorX = vectorXSmoother.getNextValue();
-        const auto vectorY = vectorYSmoother.getNextValue();
+    const auto next = [this]() noexcept
+    {
+        Smoothed v;
+        v.depth = depthSmoother.getNextValue();
+        v.autoModDepth = autoModDepthSmoother.getNextValue();
+        v.spread = spreadSmoother.getNextValue();
+        v.wowRate = wowFreqSmoother.getNextValue();
+        v.flutterRate = flutterFreqSmoother.getNextValue();
+        v.wowPitch = wowPitchSmoother.getNextValue();
+        v.flutterPitch = flutterPitchSmoother.getNextValue();
+        v.wowAmp = wowAmpSmoother.getNextValue();
+        v.flutterAmp = flutterAmpSmoother.getNextValue();
+        v.orbitX = orbitDepthXSmoother.getNextValue();
+        v.orbitY = orbitDepthYSmoother.getNextValue();
+        v.jumpX = jumpDepthXSmoother.getNextValue();
+        v.jumpY = jumpDepthYSmoother.getNextValue();
+        v.phaseX = phaseXSmoother.getNextValue();
+        v.phaseY = phaseYSmoother.getNextValue();
+        v.vectorX = vectorXSmoother.getNextValue();
+        v.vectorY = vectorYSmoother.getNextValue();
+        return v;
+    };
 
-        // Switches of this sample.
-        wowLfo.enabled = p.sornWowPower.load (relaxed);
-        flutterLfo.enabled = p.sornFlutterPower.load (relaxed);
-        const auto wowRandom = p.sornWowFreqRnd.load (relaxed);
-        const auto flutterRandom = p.sornFlutterFreqRnd.load (relaxed);
-        reverseX = blockReverseX;
-        reverseY = blockReverseY;
-        const auto synced = p.autoModSyncMode.load (relaxed) == 1;
-        const auto autoModFreq = p.autoModFreq.load (relaxed);
-        lfoX.enabled = autoModOn;
-        lfoY.enabled = autoModOn;
+    Smoothed steady {};
+    if constexpr (! ramping)
+    {
+        steady = next(); // every smoother is at its target: this changes none of them
+        updateOffsets (steady.spread);
+    }
 
-        if (synced)
+    // Excursions in milliseconds of a steady block.
+    const auto steadyWowExcursion = (steady.wowRate - 0.25f) * -17.0f / 3.75f + 25.0f;
+    const auto steadyFlutterExcursion = (steady.flutterRate - 4.25f) * -6.5f / 3.75f + 8.0f;
+
+    // The block runs in short runs of two passes: the oscillators, drifts and
+    // AutoMod position of each sample first, then the delay lines and gains.
+    // Keeping the two apart lets the processor overlap neighbouring samples.
+    struct Modulation
+    {
+        float wowL, wowR, wowC, flutterL, flutterR, flutterC, cL, cR, cC, dL, dR, dC, rawX, rawY;
+        float depth, spread, wowPitch, flutterPitch, wowAmp, flutterAmp, wowExcursion, flutterExcursion;
+    };
+    constexpr int runLength = 64;
+    Modulation run[runLength];
+
+    for (int runStart = 0; runStart < numSamples; runStart += runLength)
+    {
+        const auto runEnd = std::min (numSamples, runStart + runLength);
+
+        for (int i = runStart; i < runEnd; ++i)
         {
-            if (syncedCycleX > 0.0)
-                lfoX.phase = EngineMath::fractionalPart (lfoX.beatPosition * cyclesPerBeatX);
-            if (syncedCycleY > 0.0)
-                lfoY.phase = EngineMath::fractionalPart (lfoY.beatPosition * cyclesPerBeatY);
-        }
+            Smoothed stepped;
+            const Smoothed& v = ramping ? (stepped = next()) : steady;
+            const auto autoModDepth = v.autoModDepth;
+            const auto vectorX = v.vectorX;
+            const auto vectorY = v.vectorY;
 
-        // Excursions in milliseconds and the right channel's offsets in cycles.
-        const auto wowExcursion = (wowRate - 0.25f) * -17.0f / 3.75f + 25.0f;
-        const auto flutterExcursion = (flutterRate - 4.25f) * -6.5f / 3.75f + 8.0f;
-        const auto half = spread * 0.5f;
-        const auto quarter = spread * 0.25f;
-
-        // Random drift of the rates, always running.
-        const auto wowFactor = wowLfo.nextDrift (wowFreq, driftRandom, wowRandom);
-        const auto flutterFactor = flutterLfo.nextDrift (flutterFreq, driftRandom, flutterRandom);
-
-        // Pitch oscillators at p, p + h and p + q, and the amplitude
-        // oscillators half a cycle on: 0.5 - 0.5 sin(2 pi (p + o)), with the
-        // offset sines from one sine and cosine of p per oscillator (the
-        // offsets' own sines change only with the spread).
-        if (spread != offsetSpread)
-        {
-            offsetSpread = spread;
-            const auto angleH = static_cast<double> (EngineMath::twoPi) * static_cast<double> (half);
-            const auto angleQ = static_cast<double> (EngineMath::twoPi) * static_cast<double> (quarter);
-            sinH = std::sin (angleH);
-            cosH = std::cos (angleH);
-            sinQ = std::sin (angleQ);
-            cosQ = std::cos (angleQ);
-        }
-
-        float cL = 0.0f, cR = 0.0f, cC = 0.0f, dL = 0.0f, dR = 0.0f, dC = 0.0f;
-        if (wowLfo.enabled)
-        {
-            const auto angle = static_cast<double> (EngineMath::twoPi) * wowPhase;
-            double sinP, cosP;
-            EngineMath::sinCos (angle, sinP, cosP);
-            const auto sinR = sinP * cosH + cosP * sinH;
-            const auto sinC = sinP * cosQ + cosP * sinQ;
-            wowWaveL = static_cast<float> (0.5 - 0.5 * sinP);
-            wowWaveR = static_cast<float> (0.5 - 0.5 * sinR);
-            wowWaveC = static_cast<float> (0.5 - 0.5 * sinC);
-            cL = static_cast<float> (0.5 + 0.5 * sinP);
-            cR = static_cast<float> (0.5 + 0.5 * sinR);
-            cC = static_cast<float> (0.5 + 0.5 * sinC);
-        }
-        else
-        {
-            wowWaveL = wowWaveR = wowWaveC = 0.0f;
-        }
-
-        if (flutterLfo.enabled)
-        {
-            const auto angle = static_cast<double> (EngineMath::twoPi) * flutterPhase;
-            double sinP, cosP;
-            EngineMath::sinCos (angle, sinP, cosP);
-            const auto sinR = sinP * cosH + cosP * sinH;
-            const auto sinC = sinP * cosQ + cosP * sinQ;
-            flutterWaveL = static_cast<float> (0.5 - 0.5 * sinP);
-            flutterWaveR = static_cast<float> (0.5 - 0.5 * sinR);
-            flutterWaveC = static_cast<float> (0.5 - 0.5 * sinC);
-            dL = static_cast<float> (0.5 + 0.5 * sinP);
-            dR = static_cast<float> (0.5 + 0.5 * sinR);
-            dC = static_cast<float> (0.5 + 0.5 * sinC);
-        }
-        else
-        {
-            flutterWaveL = flutterWaveR = flutterWaveC = 0.0f;
-        }
-
-        wowPhase = advancePhase (wowPhase, static_cast<double> (wowFactor * wowFreq) * inverseSampleRate);
-        flutterPhase = advancePhase (flutterPhase, static_cast<double> (flutterFactor * flutterFreq) * inverseSampleRate);
-
-        // AutoMod waves, jumps and the modulated position.
-        if (autoModOn)
-        {
-            float waveX, waveY, positionX, positionY;
+            // Switches of this sample.
+            const auto wowOn = p.sornWowPower.load (relaxed);
+            const auto flutterOn = p.sornFlutterPower.load (relaxed);
+            wowLfo.enabled = wowOn;
+            flutterLfo.enabled = flutterOn;
+            const auto wowRandom = p.sornWowFreqRnd.load (relaxed);
+            const auto flutterRandom = p.sornFlutterFreqRnd.load (relaxed);
+            const auto synced = p.autoModSyncMode.load (relaxed) == 1;
+            const auto autoModFreq = p.autoModFreq.load (relaxed);
 
             if (synced)
             {
-                waveX = lfoX.getWave (phaseX, shapeX);
-                waveY = lfoY.getWave (phaseY, shapeY);
-                positionX = static_cast<float> (phaseX + freePhaseX);
-                positionY = static_cast<float> (phaseY + freePhaseY);
+                if (syncedCycleX > 0.0)
+                    lfoX.phase = EngineMath::fractionalPart (lfoX.beatPosition * cyclesPerBeatX);
+                if (syncedCycleY > 0.0)
+                    lfoY.phase = EngineMath::fractionalPart (lfoY.beatPosition * cyclesPerBeatY);
+            }
+
+            // Excursions in milliseconds.
+            const auto wowExcursion = (v.wowRate - 0.25f) * -17.0f / 3.75f + 25.0f;
+            const auto flutterExcursion = (v.flutterRate - 4.25f) * -6.5f / 3.75f + 8.0f;
+
+            // Random drift of the rates, always running.
+            const auto wowFactor = wowLfo.nextDrift (wowFreq, driftRandom, wowRandom);
+            const auto flutterFactor = flutterLfo.nextDrift (flutterFreq, driftRandom, flutterRandom);
+
+            // Pitch oscillators at p, p + h and p + q, and the amplitude
+            // oscillators half a cycle on: 0.5 - 0.5 sin(2 pi (p + o)), with the
+            // offset sines from one sine and cosine of p per oscillator (the
+            // offsets' own sines change only with the spread).
+            if constexpr (ramping)
+                updateOffsets (v.spread);
+
+            float cL = 0.0f, cR = 0.0f, cC = 0.0f, dL = 0.0f, dR = 0.0f, dC = 0.0f;
+            if (wowOn)
+            {
+                const auto angle = static_cast<double> (EngineMath::twoPi) * wowPhaseNow;
+                double sinP, cosP;
+                EngineMath::sinCos (angle, sinP, cosP);
+                const auto sinR = sinP * cosH + cosP * sinH;
+                const auto sinC = sinP * cosQ + cosP * sinQ;
+                wowL = static_cast<float> (0.5 - 0.5 * sinP);
+                wowR = static_cast<float> (0.5 - 0.5 * sinR);
+                wowC = static_cast<float> (0.5 - 0.5 * sinC);
+                cL = static_cast<float> (0.5 + 0.5 * sinP);
+                cR = static_cast<float> (0.5 + 0.5 * sinR);
+                cC = static_cast<float> (0.5 + 0.5 * sinC);
             }
             else
             {
-                waveX = lfoX.getWave (static_cast<float> (phaseX + freePhaseX), shapeX);
-                if (factorX > 0.0f)
-                    freePhaseX = advancePhase (freePhaseX, static_cast<double> (autoModFreq / factorX) * inverseSampleRate);
-                positionX = static_cast<float> (phaseX + freePhaseX);
-
-                waveY = lfoY.getWave (static_cast<float> (phaseY + freePhaseY), shapeY);
-                if (factorY > 0.0f)
-                    freePhaseY = advancePhase (freePhaseY, static_cast<double> (autoModFreq / factorY) * inverseSampleRate);
-                positionY = static_cast<float> (phaseY + freePhaseY);
+                wowL = wowR = wowC = 0.0f;
             }
 
-            lfoOutX = slew (lfoOutX, waveX);
-            lfoOutY = slew (lfoOutY, waveY);
+            if (flutterOn)
+            {
+                const auto angle = static_cast<double> (EngineMath::twoPi) * flutterPhaseNow;
+                double sinP, cosP;
+                EngineMath::sinCos (angle, sinP, cosP);
+                const auto sinR = sinP * cosH + cosP * sinH;
+                const auto sinC = sinP * cosQ + cosP * sinQ;
+                flutterL = static_cast<float> (0.5 - 0.5 * sinP);
+                flutterR = static_cast<float> (0.5 - 0.5 * sinR);
+                flutterC = static_cast<float> (0.5 - 0.5 * sinC);
+                dL = static_cast<float> (0.5 + 0.5 * sinP);
+                dR = static_cast<float> (0.5 + 0.5 * sinR);
+                dC = static_cast<float> (0.5 + 0.5 * sinC);
+            }
+            else
+            {
+                flutterL = flutterR = flutterC = 0.0f;
+            }
 
-            jumpOutX = 3.0f * lfoX.getJump (positionX, speedIndex, factorIndexX, autoModFreq,
-                                            shapeJumpX.rise, shapeJumpX.fall, shapeJumpX.hold, 0.0f, 0.0f, synced, 0);
-            jumpOutY = 3.0f * lfoY.getJump (positionY, speedIndex, factorIndexY, autoModFreq,
-                                            shapeJumpY.rise, shapeJumpY.fall, shapeJumpY.hold, 0.0f, 0.0f, synced, 0);
+            wowPhaseNow = advancePhase (wowPhaseNow, static_cast<double> (wowFactor * wowFreq) * inverseRate);
+            flutterPhaseNow = advancePhase (flutterPhaseNow, static_cast<double> (flutterFactor * flutterFreq) * inverseRate);
+
+            // AutoMod waves, jumps and the modulated position.
+            if (autoModOn)
+            {
+                float waveX, waveY, positionX, positionY;
+
+                if (synced)
+                {
+                    waveX = lfoX.getWave (v.phaseX, shapeX);
+                    waveY = lfoY.getWave (v.phaseY, shapeY);
+                    positionX = static_cast<float> (v.phaseX + freePhaseXNow);
+                    positionY = static_cast<float> (v.phaseY + freePhaseYNow);
+                }
+                else
+                {
+                    waveX = lfoX.getWave (static_cast<float> (v.phaseX + freePhaseXNow), shapeX);
+                    if (factorX > 0.0f)
+                        freePhaseXNow = advancePhase (freePhaseXNow, static_cast<double> (autoModFreq / factorX) * inverseRate);
+                    positionX = static_cast<float> (v.phaseX + freePhaseXNow);
+
+                    waveY = lfoY.getWave (static_cast<float> (v.phaseY + freePhaseYNow), shapeY);
+                    if (factorY > 0.0f)
+                        freePhaseYNow = advancePhase (freePhaseYNow, static_cast<double> (autoModFreq / factorY) * inverseRate);
+                    positionY = static_cast<float> (v.phaseY + freePhaseYNow);
+                }
+
+                lfoOutXNow = slew (lfoOutXNow, waveX);
+                lfoOutYNow = slew (lfoOutYNow, waveY);
+
+                jumpOutXNow = 3.0f * lfoX.getJump (positionX, speedIndex, factorIndexX, autoModFreq,
+                                                   shapeJumpX.rise, shapeJumpX.fall, shapeJumpX.hold, 0.0f, 0.0f, synced, 0);
+                jumpOutYNow = 3.0f * lfoY.getJump (positionY, speedIndex, factorIndexY, autoModFreq,
+                                                   shapeJumpY.rise, shapeJumpY.fall, shapeJumpY.hold, 0.0f, 0.0f, synced, 0);
+            }
+            else
+            {
+                lfoOutXNow = vectorX;
+                lfoOutYNow = vectorY;
+                jumpOutXNow = jumpOutYNow = 0.0f;
+            }
+
+            const auto rawX = modulatedPosition (blockReverseX ? -v.jumpX : v.jumpX, jumpOutXNow, v.orbitX, lfoOutXNow, vectorX, autoModDepth);
+            const auto rawY = modulatedPosition (blockReverseY ? -v.jumpY : v.jumpY, jumpOutYNow, v.orbitY, lfoOutYNow, vectorY, autoModDepth);
+
+            auto& m = run[i - runStart];
+            m.wowL = wowL; m.wowR = wowR; m.wowC = wowC;
+            m.flutterL = flutterL; m.flutterR = flutterR; m.flutterC = flutterC;
+            m.cL = cL; m.cR = cR; m.cC = cC;
+            m.dL = dL; m.dR = dR; m.dC = dC;
+            m.rawX = rawX;
+            m.rawY = rawY;
+            if constexpr (ramping)
+            {
+                m.depth = v.depth;
+                m.spread = v.spread;
+                m.wowPitch = v.wowPitch;
+                m.flutterPitch = v.flutterPitch;
+                m.wowAmp = v.wowAmp;
+                m.flutterAmp = v.flutterAmp;
+                m.wowExcursion = wowExcursion;
+                m.flutterExcursion = flutterExcursion;
+            }
+
+            lfoX.beatPosition += lfoX.beatsPerSample;
+            lfoY.beatPosition += lfoY.beatsPerSample;
         }
-        else
+
+        for (int i = runStart; i < runEnd; ++i)
         {
-            lfoOutX = vectorX;
-            lfoOutY = vectorY;
-            jumpOutX = jumpOutY = 0.0f;
+            const auto xL = left[i];
+            const auto xR = stereo ? right[i] : xL;
+            const auto& m = run[i - runStart];
+            const auto depth = ramping ? m.depth : steady.depth;
+            const auto spread = ramping ? m.spread : steady.spread;
+            const auto wowPitch = ramping ? m.wowPitch : steady.wowPitch;
+            const auto flutterPitch = ramping ? m.flutterPitch : steady.flutterPitch;
+            const auto wowAmp = ramping ? m.wowAmp : steady.wowAmp;
+            const auto flutterAmp = ramping ? m.flutterAmp : steady.flutterAmp;
+            const auto wowExcursion = ramping ? m.wowExcursion : steadyWowExcursion;
+            const auto flutterExcursion = ramping ? m.flutterExcursion : steadyFlutterExcursion;
+            const auto rawX = m.rawX;
+            const auto rawY = m.rawY;
+            const auto cL = m.cL, cR = m.cR, cC = m.cC, dL = m.dL, dR = m.dR, dC = m.dC;
+
+            constexpr double positionCoefficient = static_cast<double> (0.002f);
+            smoothedXNow += positionCoefficient * (rawX - smoothedXNow);
+            smoothedYNow += positionCoefficient * (rawY - smoothedYNow);
+
+            // Pitch: the delays in samples from the smoothed position.
+            const auto xs = smoothedXNow;
+            const auto ys = smoothedYNow;
+            const auto wowShare = (1.0 - xs) * wowPitch * wowExcursion;
+            const auto flutterShare = xs * flutterPitch * flutterExcursion;
+            const auto mixL = static_cast<float> (wowShare * m.wowL + flutterShare * m.flutterL);
+            const auto mixR = static_cast<float> (wowShare * m.wowR + flutterShare * m.flutterR);
+            const auto mixC = static_cast<float> (wowShare * m.wowC + flutterShare * m.flutterC);
+            const auto scale = static_cast<double> (depth) * ys * 0.001;
+            const auto tL = scale * mixL;
+            const auto tR = scale * mixR;
+            const auto tC = scale * mixC;
+            const auto delayL = rate * (spread * tL + (1.0 - spread) * tC);
+            const auto delayR = rate * (spread * tR + (1.0 - spread) * tC);
+
+            lineL[write] = static_cast<double> (xL);
+            lineR[write] = static_cast<double> (xR);
+            const auto yL = readLine (lineL, write, delayL);
+            const auto yR = stereo ? readLine (lineR, write, delayR) : 0.0;
+            write = write + 1 < lineLength ? write + 1 : 0;
+
+            // Amplitude: the gains from the raw position.
+            const auto amount = depth * rawY;
+            const auto aL = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cL + rawX * flutterAmp * dL));
+            const auto aR = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cR + rawX * flutterAmp * dR));
+            const auto aC = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cC + rawX * flutterAmp * dC));
+            const auto gL = 1.0f - (spread * aL + (1.0f - spread) * aC);
+            const auto gR = 1.0f - (spread * aR + (1.0f - spread) * aC);
+
+            left[i] = static_cast<float> (gL * yL);
+            if (stereo)
+                right[i] = static_cast<float> (gR * yR);
         }
-
-        const auto rawX = modulatedPosition (reverseX ? -jumpX : jumpX, jumpOutX, orbitX, lfoOutX, vectorX, autoModDepth);
-        const auto rawY = modulatedPosition (reverseY ? -jumpY : jumpY, jumpOutY, orbitY, lfoOutY, vectorY, autoModDepth);
-
-        constexpr double positionCoefficient = static_cast<double> (0.002f);
-        smoothedX += positionCoefficient * (rawX - smoothedX);
-        smoothedY += positionCoefficient * (rawY - smoothedY);
-
-        // Pitch: the delays in samples from the smoothed position.
-        const auto xs = smoothedX;
-        const auto ys = smoothedY;
-        const auto wowShare = (1.0 - xs) * wowPitch * wowExcursion;
-        const auto flutterShare = xs * flutterPitch * flutterExcursion;
-        const auto mixL = static_cast<float> (wowShare * wowWaveL + flutterShare * flutterWaveL);
-        const auto mixR = static_cast<float> (wowShare * wowWaveR + flutterShare * flutterWaveR);
-        const auto mixC = static_cast<float> (wowShare * wowWaveC + flutterShare * flutterWaveC);
-        const auto scale = static_cast<double> (depth) * ys * 0.001;
-        const auto tL = scale * mixL;
-        const auto tR = scale * mixR;
-        const auto tC = scale * mixC;
-        const auto delayL = sampleRate * (spread * tL + (1.0 - spread) * tC);
-        const auto delayR = sampleRate * (spread * tR + (1.0 - spread) * tC);
-
-        delayLineL[writeIndex] = static_cast<double> (xL);
-        delayLineR[writeIndex] = static_cast<double> (xR);
-        const auto yL = readLine (delayLineL, delayL);
-        const auto yR = stereo ? readLine (delayLineR, delayR) : 0.0;
-        writeIndex = writeIndex + 1 < lineLength ? writeIndex + 1 : 0;
-
-        // Amplitude: the gains from the raw position.
-        const auto amount = depth * rawY;
-        const auto aL = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cL + rawX * flutterAmp * dL));
-        const auto aR = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cR + rawX * flutterAmp * dR));
-        const auto aC = EngineMath::clamp01 (amount * ((1.0f - rawX) * wowAmp * cC + rawX * flutterAmp * dC));
-        const auto gL = 1.0f - (spread * aL + (1.0f - spread) * aC);
-        const auto gR = 1.0f - (spread * aR + (1.0f - spread) * aC);
-
-        left[i] = static_cast<float> (gL * yL);
-        if (stereo)
-            right[i] = static_cast<float> (gR * yR);
-
-        lfoX.beatPosition += lfoX.beatsPerSample;
-        lfoY.beatPosition += lfoY.beatsPerSample;
     }
+
+    wowPhase = wowPhaseNow;
+    flutterPhase = flutterPhaseNow;
+    freePhaseX = freePhaseXNow;
+    freePhaseY = freePhaseYNow;
+    smoothedX = smoothedXNow;
+    smoothedY = smoothedYNow;
+    writeIndex = write;
+    lfoOutX = lfoOutXNow;
+    lfoOutY = lfoOutYNow;
+    jumpOutX = jumpOutXNow;
+    jumpOutY = jumpOutYNow;
+    wowWaveL = wowL;
+    wowWaveR = wowR;
+    wowWaveC = wowC;
+    flutterWaveL = flutterL;
+    flutterWaveR = flutterR;
+    flutterWaveC = flutterC;
+}
+
+void Sorn::updateOffsets (float spread) noexcept
+{
+    if (spread == offsetSpread)
+        return;
+
+    offsetSpread = spread;
+    const auto angleH = static_cast<double> (EngineMath::twoPi) * static_cast<double> (spread * 0.5f);
+    const auto angleQ = static_cast<double> (EngineMath::twoPi) * static_cast<double> (spread * 0.25f);
+    sinH = std::sin (angleH);
+    cosH = std::cos (angleH);
+    sinQ = std::sin (angleQ);
+    cosQ = std::cos (angleQ);
 }
 
 float Sorn::getXaxis()

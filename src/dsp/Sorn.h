@@ -107,5 +107,10 @@ private:
     double sinH = 0.0, cosH = 1.0, sinQ = 0.0, cosQ = 1.0;
 
     float spreadSend (float waveWow, float waveFlutter, float wowAmount, float flutterAmount, bool wow, bool flutter);
-    double readLine (const double* line, double delaySamples) const noexcept;
+    // Sine and cosine of the right channel's and the centre's offsets for a spread.
+    void updateOffsets (float spread) noexcept;
+    // The samples of one block; ramping when any smoother is ramping.
+    template <bool ramping>
+    void processSamples (const StageBlock& block);
+    static double readLine (const double* line, int writeIndex, double delaySamples) noexcept;
 };
