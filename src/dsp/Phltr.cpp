@@ -44,12 +44,14 @@ void Phltr::prepare (double newSampleRate)
 
 bool PeakBank::design (double sampleRate, const float (&frequencies)[size], double q, float gain) noexcept
 {
+    // The loops below run over all eight peaks without early exits, so that
+    // the compiler can run them two or four peaks at a time.
     if (valid && q == lastQ && gain == lastGain)
     {
-        bool same = true;
+        int unchanged = 0;
         for (int j = 0; j < size; ++j)
-            same = same && frequencies[j] == lastFrequency[j];
-        if (same)
+            unchanged += frequencies[j] == lastFrequency[j] ? 1 : 0;
+        if (unchanged == size)
             return false;
     }
 
@@ -63,25 +65,53 @@ bool PeakBank::design (double sampleRate, const float (&frequencies)[size], doub
     }
 
     double newOmega[size];
-    bool small = valid && stepsSinceExact < 64;
+    for (int j = 0; j < size; ++j)
+        lastFrequency[j] = frequencies[j];
+    bool allNear = true;
+   #if DRAVOLUNE2_BIQUAD_PAIR_SSE
+    // Two peaks at a time; max (2, f) as the framework's jmax (f, 2.0) gives it.
+    {
+        const auto two = _mm_set1_pd (2.0);
+        const auto scale = _mm_set1_pd (radiansPerHertz);
+        const auto signBit = _mm_set1_pd (-0.0);
+        const auto limit = _mm_set1_pd (1.0e-3);
+        int nearMask = 3;
+        for (int j = 0; j < size; j += 4)
+        {
+            const auto f = _mm_loadu_ps (frequencies + j);
+            const auto w0 = _mm_mul_pd (_mm_max_pd (two, _mm_cvtps_pd (f)), scale);
+            const auto w1 = _mm_mul_pd (_mm_max_pd (two, _mm_cvtps_pd (_mm_movehl_ps (f, f))), scale);
+            _mm_storeu_pd (newOmega + j, w0);
+            _mm_storeu_pd (newOmega + j + 2, w1);
+            const auto m0 = _mm_cmplt_pd (_mm_andnot_pd (signBit, _mm_sub_pd (w0, _mm_loadu_pd (omega + j))), limit);
+            const auto m1 = _mm_cmplt_pd (_mm_andnot_pd (signBit, _mm_sub_pd (w1, _mm_loadu_pd (omega + j + 2))), limit);
+            nearMask &= _mm_movemask_pd (_mm_and_pd (m0, m1));
+        }
+        allNear = nearMask == 3;
+    }
+   #else
     for (int j = 0; j < size; ++j)
     {
         newOmega[j] = std::max ((double) frequencies[j], 2.0) * radiansPerHertz;
-        small = small && std::abs (newOmega[j] - omega[j]) < 1.0e-3;
+        allNear = allNear && std::abs (newOmega[j] - omega[j]) < 1.0e-3;
     }
+   #endif
 
-    if (small)
+    if (valid && stepsSinceExact < 64 && allNear)
     {
         for (int j = 0; j < size; ++j)
         {
             const double delta = newOmega[j] - omega[j];
             const double delta2 = delta * delta;
-            const double sinDelta = delta * (1.0 - delta2 / 6.0 * (1.0 - delta2 / 20.0));
-            const double cosDelta = 1.0 - delta2 / 2.0 * (1.0 - delta2 / 12.0 * (1.0 - delta2 / 30.0));
+            // Taylor terms of sin and cos; products with the reciprocals of
+            // the factorials instead of divisions.
+            const double sinDelta = delta * (1.0 - delta2 * (1.0 / 6.0) * (1.0 - delta2 * (1.0 / 20.0)));
+            const double cosDelta = 1.0 - delta2 * 0.5 * (1.0 - delta2 * (1.0 / 12.0) * (1.0 - delta2 * (1.0 / 30.0)));
             const double s = sinOmega[j] * cosDelta + cosOmega[j] * sinDelta;
             const double c = cosOmega[j] * cosDelta - sinOmega[j] * sinDelta;
             sinOmega[j] = s;
             cosOmega[j] = c;
+            omega[j] = newOmega[j];
         }
         ++stepsSinceExact;
     }
@@ -91,6 +121,7 @@ bool PeakBank::design (double sampleRate, const float (&frequencies)[size], doub
         {
             sinOmega[j] = std::sin (newOmega[j]);
             cosOmega[j] = std::cos (newOmega[j]);
+            omega[j] = newOmega[j];
         }
         stepsSinceExact = 0;
     }
@@ -100,20 +131,16 @@ bool PeakBank::design (double sampleRate, const float (&frequencies)[size], doub
     const double overAmplitude = 1.0 / amplitude;
     for (int j = 0; j < size; ++j)
     {
-        omega[j] = newOmega[j];
-        lastFrequency[j] = frequencies[j];
-
         const double alpha = sinOmega[j] * halfOverQ;
         const double c2 = -2.0 * cosOmega[j];
         const double alphaTimesA = alpha * amplitude;
         const double alphaOverA = alpha * overAmplitude;
         const double a = 1.0 / (1.0 + alphaOverA);
 
-        coefficients[j][0] = (float) ((1.0 + alphaTimesA) * a);
-        coefficients[j][1] = (float) (c2 * a);
-        coefficients[j][2] = (float) ((1.0 - alphaTimesA) * a);
-        coefficients[j][3] = (float) (c2 * a);
-        coefficients[j][4] = (float) ((1.0 - alphaOverA) * a);
+        b0[j] = (float) ((1.0 + alphaTimesA) * a);
+        b1[j] = (float) (c2 * a);
+        b2[j] = (float) ((1.0 - alphaTimesA) * a);
+        a2[j] = (float) ((1.0 - alphaOverA) * a);
     }
 
     lastQ = q;
@@ -126,38 +153,68 @@ void Phltr::designPeaks (float baseL, float baseR, float spacing, double q, floa
 {
     float left[numPeaks], right[numPeaks];
     for (int j = 0; j < numPeaks; ++j)
-    {
-        const auto step = peakSteps[j] * spacing;
-        left[j] = clampFrequency (baseL + step);
-        right[j] = clampFrequency (baseR + step);
-    }
+        left[j] = clampFrequency (baseL + peakSteps[j] * spacing);
 
     const bool leftChanged = leftPeaks.design (sampleRate, left, q, gain);
-    if (leftChanged)
-        for (int j = 0; j < numPeaks; ++j)
-            std::copy (leftPeaks.coefficients[j], leftPeaks.coefficients[j] + 5, filters[2 * j].coefficients);
 
     // Without a stereo spread both channels share one design.
-    bool rightChanged = false;
     if (baseR == baseL)
     {
         if (leftChanged || ! rightSharesLeft)
         {
-            for (int j = 0; j < numPeaks; ++j)
-                std::copy (leftPeaks.coefficients[j], leftPeaks.coefficients[j] + 5, filters[2 * j + 1].coefficients);
+            storePeaksInBothLanes (leftPeaks);
             rightPeaks.invalidate(); // its own design starts afresh when the channels part
             rightSharesLeft = true;
         }
-    }
-    else
-    {
-        rightSharesLeft = false;
-        rightChanged = rightPeaks.design (sampleRate, right, q, gain);
+        return;
     }
 
-    if (rightChanged)
+    rightSharesLeft = false;
+    if (leftChanged)
+        storePeaks (leftPeaks, 0);
+    for (int j = 0; j < numPeaks; ++j)
+        right[j] = clampFrequency (baseR + peakSteps[j] * spacing);
+    if (rightPeaks.design (sampleRate, right, q, gain))
+        storePeaks (rightPeaks, 1);
+}
+
+void Phltr::storePeaks (const PeakBank& bank, int lane) noexcept
+{
+    for (int j = 0; j < numPeaks; ++j)
+    {
+        auto& c = filters.pairs[j].coefficients;
+        c[0][lane] = bank.b0[j];
+        c[1][lane] = bank.b1[j];
+        c[2][lane] = bank.b2[j];
+        c[3][lane] = bank.b1[j];
+        c[4][lane] = bank.a2[j];
+    }
+}
+
+void Phltr::storePeaksInBothLanes (const PeakBank& bank) noexcept
+{
+    const float* const rows[5] { bank.b0, bank.b1, bank.b2, bank.b1, bank.a2 };
+    auto& pairs = filters.pairs;
+   #if DRAVOLUNE2_BIQUAD_PAIR_SSE
+    // Four peaks at a time: each value goes to lanes 0 and 1 of its pair's row.
+    for (int i = 0; i < 5; ++i)
+    {
+        for (int j = 0; j < numPeaks; j += 4)
+        {
+            const auto values = _mm_load_ps (rows[i] + j);
+            const auto low = _mm_unpacklo_ps (values, values);
+            const auto high = _mm_unpackhi_ps (values, values);
+            _mm_storel_pi (reinterpret_cast<__m64*> (pairs[j].coefficients[i]), low);
+            _mm_storeh_pi (reinterpret_cast<__m64*> (pairs[j + 1].coefficients[i]), low);
+            _mm_storel_pi (reinterpret_cast<__m64*> (pairs[j + 2].coefficients[i]), high);
+            _mm_storeh_pi (reinterpret_cast<__m64*> (pairs[j + 3].coefficients[i]), high);
+        }
+    }
+   #else
+    for (int i = 0; i < 5; ++i)
         for (int j = 0; j < numPeaks; ++j)
-            std::copy (rightPeaks.coefficients[j], rightPeaks.coefficients[j] + 5, filters[2 * j + 1].coefficients);
+            pairs[j].coefficients[i][0] = pairs[j].coefficients[i][1] = rows[i][j];
+   #endif
 }
 
 void Phltr::designCuts (float frequencyL, float frequencyR, float q) noexcept
@@ -165,7 +222,7 @@ void Phltr::designCuts (float frequencyL, float frequencyR, float q) noexcept
     // The framework's low- and high-pass makers share the tangent of one
     // frequency; a channel whose frequency did not change keeps its pair, and
     // the right channel takes the left one's pair at the same frequency.
-    auto design = [this, q] (float frequency, int lowPassIndex, int highPassIndex)
+    auto design = [this, q] (float frequency, int lane)
     {
         const double t = std::tan (juce::MathConstants<double>::pi * (double) frequency / sampleRate);
         const double qd = (double) q;
@@ -173,14 +230,14 @@ void Phltr::designCuts (float frequencyL, float frequencyR, float q) noexcept
             const double n = 1.0 / t;
             const double nSquared = n * n;
             const double c1 = 1.0 / (1.0 + 1.0 / qd * n + nSquared);
-            filters[lowPassIndex].setCoefficients (juce::IIRCoefficients (c1, c1 * 2.0, c1, 1.0, c1 * 2.0 * (1.0 - nSquared),
+            filters.pairs[8].setCoefficients (lane, juce::IIRCoefficients (c1, c1 * 2.0, c1, 1.0, c1 * 2.0 * (1.0 - nSquared),
                                                                           c1 * (1.0 - 1.0 / qd * n + nSquared)));
         }
         {
             const double n = t;
             const double nSquared = n * n;
             const double c1 = 1.0 / (1.0 + 1.0 / qd * n + nSquared);
-            filters[highPassIndex].setCoefficients (juce::IIRCoefficients (c1, c1 * -2.0, c1, 1.0, c1 * 2.0 * (nSquared - 1.0),
+            filters.pairs[9].setCoefficients (lane, juce::IIRCoefficients (c1, c1 * -2.0, c1, 1.0, c1 * 2.0 * (nSquared - 1.0),
                                                                            c1 * (1.0 - 1.0 / qd * n + nSquared)));
         }
     };
@@ -190,7 +247,7 @@ void Phltr::designCuts (float frequencyL, float frequencyR, float q) noexcept
     {
         cutFrequency[0] = frequencyL;
         cutQ[0] = q;
-        design (frequencyL, 16, 18);
+        design (frequencyL, 0);
     }
 
     if (frequencyR == cutFrequency[1] && q == cutQ[1])
@@ -200,12 +257,12 @@ void Phltr::designCuts (float frequencyL, float frequencyR, float q) noexcept
     cutQ[1] = q;
     if (frequencyR == frequencyL)
     {
-        std::copy (filters[16].coefficients, filters[16].coefficients + 5, filters[17].coefficients);
-        std::copy (filters[18].coefficients, filters[18].coefficients + 5, filters[19].coefficients);
+        filters.pairs[8].copyLeftCoefficientsToRight();
+        filters.pairs[9].copyLeftCoefficientsToRight();
     }
     else
     {
-        design (frequencyR, 17, 19);
+        design (frequencyR, 1);
     }
 }
 
@@ -374,27 +431,35 @@ void Phltr::processSample (float& leftSample, float& rightSample, const Smoothed
     const auto L = std::isfinite (leftSample) ? leftSample : 0.0f;
     const auto R = std::isfinite (rightSample) ? rightSample : 0.0f;
 
+    auto& pairs = filters.pairs;
+   #if DRAVOLUNE2_BIQUAD_PAIR_SSE
+    auto chain = _mm_div_ps (_mm_setr_ps (L, R, 0.0f, 0.0f), _mm_set1_ps (v.inDiv));
+    for (int j = 0; j < 7; ++j)
+        chain = pairs[j].process (chain);
+    chain = pairs[7].process (_mm_mul_ps (chain, _mm_set1_ps (v.outMul)));
+    if (settings.lowPassOn)
+        chain = pairs[8].process (chain);
+    if (settings.highPassOn)
+        chain = pairs[9].process (chain);
+
+    leftSample = _mm_cvtss_f32 (chain);
+    if (stereo)
+        rightSample = _mm_cvtss_f32 (_mm_shuffle_ps (chain, chain, _MM_SHUFFLE (1, 1, 1, 1)));
+   #else
     auto vL = L / v.inDiv;
     auto vR = R / v.inDiv;
     for (int j = 0; j < 7; ++j)
-    {
-        vL = filters[2 * j].processSingleSampleRaw (vL);
-        vR = filters[2 * j + 1].processSingleSampleRaw (vR);
-    }
-    vL = filters[14].processSingleSampleRaw (vL * v.outMul);
-    vR = filters[15].processSingleSampleRaw (vR * v.outMul);
+        pairs[j].process (vL, vR);
+    vL *= v.outMul;
+    vR *= v.outMul;
+    pairs[7].process (vL, vR);
     if (settings.lowPassOn)
-    {
-        vL = filters[16].processSingleSampleRaw (vL);
-        vR = filters[17].processSingleSampleRaw (vR);
-    }
+        pairs[8].process (vL, vR);
     if (settings.highPassOn)
-    {
-        vL = filters[18].processSingleSampleRaw (vL);
-        vR = filters[19].processSingleSampleRaw (vR);
-    }
+        pairs[9].process (vL, vR);
 
     leftSample = vL;
     if (stereo)
         rightSample = vR;
+   #endif
 }

@@ -26,7 +26,17 @@ public:
     bool design (double sampleRate, const float (&frequencies)[size], double q, float gain) noexcept;
     void invalidate() noexcept { valid = false; }
 
-    float coefficients[size][5] {};
+    // Coefficient i (b0, b1, b2, a1, a2 of the framework's layout) of peak j.
+    float coefficient (int j, int i) const noexcept
+    {
+        return i == 0 ? b0[j] : (i == 1 || i == 3) ? b1[j] : i == 2 ? b2[j] : a2[j];
+    }
+
+    // The coefficients, one row per kind (a1 equals b1 for a peak filter).
+    alignas (16) float b0[size] {};
+    alignas (16) float b1[size] {};
+    alignas (16) float b2[size] {};
+    alignas (16) float a2[size] {};
 
 private:
     bool valid = false;
@@ -63,7 +73,10 @@ public:
     // so that no filter is designed at or above Nyquist; a NaN gives 30 Hz.
     float clampFrequency (float frequency) const noexcept
     {
-        return frequency > maxFrequency ? maxFrequency : (frequency >= 30.0f ? frequency : 30.0f);
+        // Written as a max then a min, so that a loop of them becomes vector
+        // max and min instructions (which give the same results, NaN included).
+        const auto atLeast30 = frequency > 30.0f ? frequency : 30.0f;
+        return atLeast30 < maxFrequency ? atLeast30 : maxFrequency;
     }
 
     PluginParameters* params;
@@ -74,8 +87,16 @@ public:
     double flutterSendR = 0.0;
     float lastInputSum = 1.0e20f;
 
-    // 0..15 the peaks (even left, odd right), 16/17 low-pass L/R, 18/19 high-pass L/R.
-    Biquad filters[numFilters];
+    // 0..15 the peaks (even left, odd right), 16/17 low-pass L/R, 18/19 high-pass L/R,
+    // held as ten left/right pairs: filter i is lane i % 2 of pair i / 2.
+    struct Filters
+    {
+        BiquadPair pairs[numFilters / 2];
+
+        // A copy of filter i (coefficients and state).
+        Biquad operator[] (int index) const noexcept { return pairs[index / 2].get (index % 2); }
+    };
+    Filters filters;
 
     LinearSmoother peakResSmoother;
     LinearSmoother cutoffSmoother { 20000.0f };
@@ -108,6 +129,8 @@ private:
     void processSample (float& left, float& right, const SmoothedStep&, const BlockSettings&, bool stereo) noexcept;
     void designPeaks (float baseL, float baseR, float spacing, double q, float gain) noexcept;
     void designCuts (float frequencyL, float frequencyR, float q) noexcept;
+    void storePeaks (const PeakBank& bank, int lane) noexcept;
+    void storePeaksInBothLanes (const PeakBank& bank) noexcept;
 
     float maxFrequency = 20000.0f;
     PeakBank leftPeaks, rightPeaks;

@@ -180,7 +180,7 @@ TEST (PeakBank, MatchesTheFrameworkMakerOverGlidesAndJumps)
                 for (int i = 0; i < 5; ++i)
                 {
                     ++total;
-                    const auto ours = bank.coefficients[j][i];
+                    const auto ours = bank.coefficient (j, i);
                     exact += ours == theirs.coefficients[i] ? 1 : 0;
                     ASSERT_NEAR (ours, theirs.coefficients[i], 4.0e-7f * std::max (1.0f, std::abs (theirs.coefficients[i])))
                         << "rate " << rate << " sample " << n << " peak " << j << " coefficient " << i;
@@ -208,6 +208,46 @@ TEST (Biquad, ComputesExactlyWhatTheFrameworkFilterComputes)
         const auto in = (n / 3000) % 2 == 0 ? random.nextFloat() - 0.5f : 0.0f;
         const auto expected = reference.processSingleSampleRaw (in);
         ASSERT_EQ (biquad.processSingleSampleRaw (in), expected) << n;
+    }
+}
+
+TEST (BiquadPair, EachLaneComputesExactlyWhatBiquadComputes)
+{
+    // Different filters in the two lanes, noise with stretches of silence
+    // (where tiny outputs snap to zero), through the vector and scalar steps.
+    Biquad left, right;
+    BiquadPair pair, scalarPair;
+    juce::Random random (78);
+    for (int n = 0; n < 20000; ++n)
+    {
+        if (n % 1000 == 0)
+        {
+            const auto l = juce::IIRCoefficients::makePeakFilter (48000.0, 100.0 + random.nextFloat() * 15000.0, 8.0, 3.0f);
+            const auto r = juce::IIRCoefficients::makeLowPass (48000.0, 100.0 + random.nextFloat() * 15000.0, 2.0);
+            left.setCoefficients (l);
+            right.setCoefficients (r);
+            for (auto* p : { &pair, &scalarPair })
+            {
+                p->setCoefficients (0, l);
+                p->setCoefficients (1, r);
+            }
+        }
+        const bool silent = (n / 3000) % 2 == 1;
+        const auto inL = silent ? 0.0f : random.nextFloat() - 0.5f;
+        const auto inR = silent ? 0.0f : random.nextFloat() - 0.5f;
+        const auto expectedL = left.processSingleSampleRaw (inL);
+        const auto expectedR = right.processSingleSampleRaw (inR);
+
+        auto outL = inL, outR = inR;
+        scalarPair.process (outL, outR);
+        ASSERT_EQ (outL, expectedL) << n;
+        ASSERT_EQ (outR, expectedR) << n;
+       #if DRAVOLUNE2_BIQUAD_PAIR_SSE
+        float lanes[4];
+        _mm_storeu_ps (lanes, pair.process (_mm_setr_ps (inL, inR, 0.0f, 0.0f)));
+        ASSERT_EQ (lanes[0], expectedL) << n;
+        ASSERT_EQ (lanes[1], expectedR) << n;
+       #endif
     }
 }
 
