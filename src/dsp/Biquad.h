@@ -70,13 +70,6 @@ struct alignas (16) BiquadPair
         setCoefficients (lane, newCoefficients.coefficients);
     }
 
-    // Both lanes take the same coefficients.
-    void setBothCoefficients (const float* five) noexcept
-    {
-        for (int i = 0; i < 5; ++i)
-            coefficients[i][0] = coefficients[i][1] = five[i];
-    }
-
     void copyLeftCoefficientsToRight() noexcept
     {
         for (int i = 0; i < 5; ++i)
