@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build and the tests need (as root).
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config juce-modules-source libgtest-dev libbenchmark-dev xvfb xauth)
+packages=(g++ cmake make pkg-config juce-modules-source libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core)
 
 missing=()
 for package in "${packages[@]}"; do
