@@ -320,42 +320,14 @@ void Sorn::processSamples (const StageBlock& block)
 
             float cL = 0.0f, cR = 0.0f, cC = 0.0f, dL = 0.0f, dR = 0.0f, dC = 0.0f;
             if (wowOn)
-            {
-                const auto angle = static_cast<double> (EngineMath::twoPi) * wowPhaseNow;
-                double sinP, cosP;
-                EngineMath::sinCos (angle, sinP, cosP);
-                const auto sinR = sinP * cosH + cosP * sinH;
-                const auto sinC = sinP * cosQ + cosP * sinQ;
-                wowL = static_cast<float> (0.5 - 0.5 * sinP);
-                wowR = static_cast<float> (0.5 - 0.5 * sinR);
-                wowC = static_cast<float> (0.5 - 0.5 * sinC);
-                cL = static_cast<float> (0.5 + 0.5 * sinP);
-                cR = static_cast<float> (0.5 + 0.5 * sinR);
-                cC = static_cast<float> (0.5 + 0.5 * sinC);
-            }
+                oscillatorWaves (wowPhaseNow, wowL, wowR, wowC, cL, cR, cC);
             else
-            {
                 wowL = wowR = wowC = 0.0f;
-            }
 
             if (flutterOn)
-            {
-                const auto angle = static_cast<double> (EngineMath::twoPi) * flutterPhaseNow;
-                double sinP, cosP;
-                EngineMath::sinCos (angle, sinP, cosP);
-                const auto sinR = sinP * cosH + cosP * sinH;
-                const auto sinC = sinP * cosQ + cosP * sinQ;
-                flutterL = static_cast<float> (0.5 - 0.5 * sinP);
-                flutterR = static_cast<float> (0.5 - 0.5 * sinR);
-                flutterC = static_cast<float> (0.5 - 0.5 * sinC);
-                dL = static_cast<float> (0.5 + 0.5 * sinP);
-                dR = static_cast<float> (0.5 + 0.5 * sinR);
-                dC = static_cast<float> (0.5 + 0.5 * sinC);
-            }
+                oscillatorWaves (flutterPhaseNow, flutterL, flutterR, flutterC, dL, dR, dC);
             else
-            {
                 flutterL = flutterR = flutterC = 0.0f;
-            }
 
             wowPhaseNow = advancePhase (wowPhaseNow, static_cast<double> (wowFactor * wowFreq) * inverseRate);
             flutterPhaseNow = advancePhase (flutterPhaseNow, static_cast<double> (flutterFactor * flutterFreq) * inverseRate);

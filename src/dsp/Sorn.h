@@ -109,6 +109,24 @@ private:
     float spreadSend (float waveWow, float waveFlutter, float wowAmount, float flutterAmount, bool wow, bool flutter);
     // Sine and cosine of the right channel's and the centre's offsets for a spread.
     void updateOffsets (float spread) noexcept;
+
+    // One wow or flutter oscillator at cycle position phase: the waves
+    // 0.5 - 0.5 sin(2 pi (phase + offset)) of the left, right and centre
+    // channels, and their complements 0.5 + 0.5 sin(...).
+    void oscillatorWaves (double phase, float& left, float& right, float& centre,
+                          float& leftComplement, float& rightComplement, float& centreComplement) const noexcept
+    {
+        double sinP, cosP;
+        EngineMath::sinCos (static_cast<double> (EngineMath::twoPi) * phase, sinP, cosP);
+        const auto sinR = sinP * cosH + cosP * sinH;
+        const auto sinC = sinP * cosQ + cosP * sinQ;
+        left = static_cast<float> (0.5 - 0.5 * sinP);
+        right = static_cast<float> (0.5 - 0.5 * sinR);
+        centre = static_cast<float> (0.5 - 0.5 * sinC);
+        leftComplement = static_cast<float> (0.5 + 0.5 * sinP);
+        rightComplement = static_cast<float> (0.5 + 0.5 * sinR);
+        centreComplement = static_cast<float> (0.5 + 0.5 * sinC);
+    }
     // The samples of one block; ramping when any smoother is ramping.
     template <bool ramping>
     void processSamples (const StageBlock& block);

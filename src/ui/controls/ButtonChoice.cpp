@@ -115,12 +115,4 @@ void ButtonChoice::sliderValueChanged (juce::Slider* slider)
 }
 
 //==============================================================================
-ButtonChoice::ButtonLookAndFeel::~ButtonLookAndFeel() = default;
 
-void ButtonChoice::ButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button,
-                                                            const juce::Colour&, bool, bool)
-{
-    ButtonFaces::draw (g, button, ButtonFaces::standard());
-}
-
-void ButtonChoice::ButtonLookAndFeel::drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) {}

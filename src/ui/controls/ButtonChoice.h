@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "BasicButton.h"
+
 // A slider whose value is the index of the selected item, shown as two rows of
 // radio buttons (n / 2 per row). Bind it to a parameter like any slider.
 class ButtonChoice : public juce::Slider,
@@ -21,17 +23,10 @@ public:
     void buttonClicked (juce::Button*) override;
     void sliderValueChanged (juce::Slider*) override;
 
-    // The private style of the choice's buttons (drawn as ButtonLookAndFeel draws).
-    class ButtonLookAndFeel : public juce::LookAndFeel_V4
+    // The private style of the choice's buttons: drawn as the shared
+    // ButtonLookAndFeel draws, but owned by each choice.
+    class ButtonLookAndFeel : public ::ButtonLookAndFeel
     {
-    public:
-        ButtonLookAndFeel() = default;
-        ~ButtonLookAndFeel() override;
-
-        void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
-                                   bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
-        void drawButtonText (juce::Graphics&, juce::TextButton&, bool shouldDrawButtonAsHighlighted,
-                             bool shouldDrawButtonAsDown) override;
     };
 
     int selectedIndex = 0;
