@@ -113,6 +113,3 @@ void ButtonChoice::sliderValueChanged (juce::Slider* slider)
 
     repaint();
 }
-
-//==============================================================================
-
