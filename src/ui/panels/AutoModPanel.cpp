@@ -63,15 +63,8 @@ AutoModPanel::AutoModPanel (Dravolune2AudioProcessor* processor)
     powerButton.setClickingTogglesState (true);
     addAndMakeVisible (powerButton);
 
-    for (auto [button, text] : { std::pair { &loadButton, "LOAD" }, std::pair { &saveButton, "SAVE" },
-                                 std::pair { &randomButton, "!?!" } })
-    {
-        button->setButtonText (juce::translate (text));
-        button->setLookAndFeel (&buttonLookAndFeel.get());
-        button->setClickingTogglesState (false);
-        addAndMakeVisible (*button);
-    }
-    SectionButtons::install (audioProcessor, 1, loadButton, saveButton, randomButton);
+    SectionButtons::addToPanel (*this, buttonLookAndFeel.get(), audioProcessor, 1, loadButton, saveButton,
+                                randomButton);
 
     auto& params = audioProcessor->params;
     DRAVOLUNE2_ATTACH (params, autoModSyncMode, syncMode.box);

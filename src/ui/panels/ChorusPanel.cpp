@@ -43,15 +43,8 @@ ChorusPanel::ChorusPanel (Dravolune2AudioProcessor* processor)
         addAndMakeVisible (*button);
     }
 
-    for (auto [button, text] : { std::pair { &loadButton, "LOAD" }, std::pair { &saveButton, "SAVE" },
-                                 std::pair { &randomButton, "!?!" } })
-    {
-        button->setButtonText (juce::translate (text));
-        button->setLookAndFeel (&buttonLookAndFeel.get());
-        button->setClickingTogglesState (false);
-        addAndMakeVisible (*button);
-    }
-    SectionButtons::install (audioProcessor, 2, loadButton, saveButton, randomButton);
+    SectionButtons::addToPanel (*this, buttonLookAndFeel.get(), audioProcessor, 2, loadButton, saveButton,
+                                randomButton);
 
     auto& params = audioProcessor->params;
     DRAVOLUNE2_ATTACH (params, chorusRate, rate.knob);

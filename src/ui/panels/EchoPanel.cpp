@@ -114,15 +114,8 @@ EchoPanel::EchoPanel (Dravolune2AudioProcessor* processor)
         addAndMakeVisible (*setup.button);
     }
 
-    for (auto [button, text] : { std::pair { &loadButton, "LOAD" }, std::pair { &saveButton, "SAVE" },
-                                 std::pair { &randomButton, "!?!" } })
-    {
-        button->setButtonText (juce::translate (text));
-        button->setLookAndFeel (&buttonLookAndFeel.get());
-        button->setClickingTogglesState (false);
-        addAndMakeVisible (*button);
-    }
-    SectionButtons::install (audioProcessor, 4, loadButton, saveButton, randomButton);
+    SectionButtons::addToPanel (*this, buttonLookAndFeel.get(), audioProcessor, 4, loadButton, saveButton,
+                                randomButton);
 
     auto& params = audioProcessor->params;
     DRAVOLUNE2_ATTACH (params, echoSync, syncMode.box);
