@@ -42,11 +42,12 @@ TEST (BundleState, RestoresExactlyIntoAFreshInstance)
     HostedPlugin first;
     ASSERT_NE (first.instance, nullptr) << first.error;
 
-    // 98 values away from their defaults.
+    // Each of the 98 at the end of its range away from its default, so that a
+    // value restored to its default cannot pass for a restored one.
     auto& parameters = first.instance->getParameters();
     ASSERT_EQ (parameters.size(), 99);
     for (int i = 0; i < 98; ++i)
-        parameters[i]->setValueNotifyingHost ((float) ((i * 37 + 11) % 100) / 100.0f);
+        parameters[i]->setValueNotifyingHost (parameters[i]->getDefaultValue() < 0.5f ? 1.0f : 0.0f);
 
     juce::MemoryBlock hostState;
     first.instance->getStateInformation (hostState);
@@ -78,13 +79,16 @@ TEST (BundleState, RestoresExactlyIntoAFreshInstance)
     const auto editedHostState = withComponentState (hostState, edited);
     second.instance->setStateInformation (editedHostState.getData(), (int) editedHostState.getSize());
 
-    // The host's view of every parameter follows the restored values (the
-    // 98 parameter attributes stand in host order after the 43 others).
+    // The 98 parameter attributes stand in host order after the 43 others and
+    // all hold values away from the defaults; the host's view of every
+    // parameter follows them.
+    ASSERT_EQ (preset->getNumAttributes(), 43 + 98);
     for (int i = 0; i < 98; ++i)
     {
+        const auto name = preset->getAttributeName (43 + i);
         const auto stored = preset->getAttributeValue (43 + i).getFloatValue();
-        EXPECT_NE (stored, first.instance->getParameters()[i]->getDefaultValue() + 2.0f);
-        EXPECT_NEAR (second.instance->getParameters()[i]->getValue(), stored, 1.0e-6f) << preset->getAttributeName (43 + i);
+        EXPECT_GT (std::abs (stored - parameters[i]->getDefaultValue()), 0.1f) << name;
+        EXPECT_NEAR (second.instance->getParameters()[i]->getValue(), stored, 1.0e-6f) << name;
     }
 
     juce::MemoryBlock secondState;
