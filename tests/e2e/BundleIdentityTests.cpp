@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 
 #include "HostedPlugin.h"
+#include "PublishedParameters.h"
 
 #include <pluginterfaces/base/ipluginbase.h>
 
@@ -51,6 +52,17 @@ namespace
         bool entered = false;
         IPluginFactory* factory = nullptr;
     };
+
+    // The VST3 wrapper's numeric ID for a parameter: the 31-multiplier hash of
+    // its string ID over 32 bits, with the top bit cleared so that no host sees
+    // a negative ID.
+    uint32_t vst3ParameterId (const char* stringId)
+    {
+        uint32_t hash = 0;
+        for (auto* c = stringId; *c != 0; ++c)
+            hash = hash * 31u + (uint8_t) *c;
+        return hash & 0x7fffffffu;
+    }
 
     std::array<uint8_t, 16> idBytes (uint32_t w1, uint32_t w2, const char* code3, const char* code4)
     {
@@ -128,27 +140,30 @@ TEST (BundleHost, IdentifiesItselfAndPublishesItsParameters)
     const auto& parameters = plugin.getParameters();
     ASSERT_EQ (parameters.size(), 99);
 
-    struct Row { int index; const char* name; const char* text; };
-    const Row rows[] = {
-        { 0, "X Vector", "0.5" },
-        { 2, "Sorn Wow Power", "On" },
-        { 9, "Sorn Pitch", "50" },
-        { 21, "AutoMod X Shape", "1" },
-        { 52, "Phltr Cutoff", "20000" },
-        { 63, "Echo Time Left", "500" },
-        { 69, "Echo Feedback", "40" },
-        { 78, "Output Volume", "0" },
-        { 81, "Lo-Fi On/Off", "Off" },
-        { 82, "AutoMod Sync Mode", "1" },
-        { 85, "AutoMod Frequency", "0.5" },
-        { 97, "param 12", "0" },
-        { 98, "Bypass", "Off" },
-    };
-    for (const auto& row : rows)
+    // Two IDs worked out separately pin the derivation itself; the second hash
+    // has its top bit set before it is cleared.
+    EXPECT_EQ (vst3ParameterId ("xVector"), 1684706267u);
+    EXPECT_EQ (vst3ParameterId ("param12"), 1353985902u);
+
+    // Every row, the bypass included: name, unit, steps, range and default as
+    // the host shows them, and the numeric ID that stored automation uses.
+    ASSERT_EQ (std::size (publishedParameters), 99u);
+    int position = 0;
+    for (const auto& row : publishedParameters)
     {
-        auto* p = parameters[row.index];
-        EXPECT_EQ (p->getName (100), row.name) << row.index;
-        EXPECT_EQ (p->getText (p->getDefaultValue(), 100), row.text) << row.index;
+        ASSERT_EQ (row.position, ++position);
+        auto* p = parameters[row.position - 1];
+        const auto where = juce::String (row.position) + " " + row.hostName;
+        EXPECT_EQ (p->getName (100), juce::String (row.hostName)) << where;
+        EXPECT_EQ (p->getLabel(), juce::String (row.unit)) << where;
+        EXPECT_EQ (p->getNumSteps(), row.steps == continuous ? juce::AudioProcessor::getDefaultNumParameterSteps() : row.steps) << where;
+        EXPECT_EQ (p->getText (0.0f, 100) + " to " + p->getText (1.0f, 100), juce::String (row.range)) << where;
+        EXPECT_EQ (p->getText (p->getDefaultValue(), 100), juce::String (row.defaultText)) << where;
+
+        auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (p);
+        ASSERT_NE (hosted, nullptr) << where;
+        const auto expectedId = row.stringId != nullptr ? vst3ParameterId (row.stringId) : bypassVst3Id;
+        EXPECT_EQ (hosted->getParameterID(), juce::String (expectedId)) << where;
     }
 }
 
