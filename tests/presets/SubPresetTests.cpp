@@ -21,6 +21,40 @@ namespace
         return out.getMemoryBlock();
     }
 
+    // The five sections: their parameters in file order and the entries that
+    // the randomiser must never touch.
+    struct Section
+    {
+        int slot;
+        const char* extension;
+        size_t bytes;
+        std::vector<const char*> ids;
+        std::vector<const char*> neverRandomised;
+    };
+
+    const Section sections[] = {
+        { 0, ".Vsp", 84, { "xVector", "yVector", "sornWowPower", "sornFlutterPower", "sornWowFreq", "sornFlutterFreq",
+                           "sornWowFreqRnd", "sornFlutterFreqRnd", "sornWowPitch", "sornFlutterPitch", "sornWowAmp",
+                           "sornFlutterAmp", "sornWowPhltr", "sornWowPhltrCut", "sornFlutterPhltr", "sornFlutterPhltrCut",
+                           "sornWowEcho", "sornFlutterEcho", "sornSpread", "sornDepth" },
+          { "sornWowPower", "sornFlutterPower", "sornDepth" } },
+        { 1, ".Asp", 92, { "autoModXshape", "autoModXfactor", "autoModXphase", "autoModXorbitDepth", "autoModXjumpDepth",
+                           "autoModXjumpSnap", "autoModXjumpLength", "autoModXreverse", "autoModYshape", "autoModYfactor",
+                           "autoModYphase", "autoModYorbitDepth", "autoModYjumpDepth", "autoModYjumpSnap",
+                           "autoModYjumpLength", "autoModYreverse", "autoModSpeed", "autoModDepth", "autoModXfreq",
+                           "autoModYfreq", "autoModSyncMode", "autoModFreq" },
+          { "autoModSyncMode" } },
+        { 2, ".Csp", 28, { "chorusRate", "chorusRange", "chorusFeedback", "chorusSpread", "chorusDepth", "chorusDepthYaxis" },
+          { "chorusDepthYaxis" } },
+        { 3, ".Psp", 40, { "phltrPeakRes", "phltrPeakWidth", "phltrPeakScale", "phltrCutoff", "phltrLpMode", "phltrHpMode",
+                           "phltrResLink", "phltrPeakYaxis", "phltrCutYaxis" },
+          { "phltrLpMode", "phltrHpMode", "phltrResLink", "phltrPeakYaxis", "phltrCutYaxis" } },
+        { 4, ".Esp", 68, { "echoSync", "echoRateLeft", "echoRateRight", "echoTimeLeft", "echoTimeRight", "echoOffset",
+                           "echoOffsetMs", "echoInput", "echoInputYaxis", "echoFeedback", "echoDamp", "echoMix", "echoLink",
+                           "echoPingPong", "echoLoop", "echoFilter" },
+          { "echoSync", "echoInputYaxis", "echoLink", "echoLoop", "echoFilter" } },
+    };
+
     float floatAt (const juce::MemoryBlock& data, int index)
     {
         const auto bits = juce::ByteOrder::littleEndianInt (static_cast<const char*> (data.getData()) + 4 + 4 * index);
@@ -32,30 +66,11 @@ namespace
 
 TEST_F (SubPresetTest, SavedFilesHoldTheSectionInTableOrder)
 {
-    struct Row { int slot; const char* extension; size_t bytes; std::vector<const char*> ids; };
-    const Row rows[] = {
-        { 0, ".Vsp", 84, { "xVector", "yVector", "sornWowPower", "sornFlutterPower", "sornWowFreq", "sornFlutterFreq",
-                           "sornWowFreqRnd", "sornFlutterFreqRnd", "sornWowPitch", "sornFlutterPitch", "sornWowAmp",
-                           "sornFlutterAmp", "sornWowPhltr", "sornWowPhltrCut", "sornFlutterPhltr", "sornFlutterPhltrCut",
-                           "sornWowEcho", "sornFlutterEcho", "sornSpread", "sornDepth" } },
-        { 1, ".Asp", 92, { "autoModXshape", "autoModXfactor", "autoModXphase", "autoModXorbitDepth", "autoModXjumpDepth",
-                           "autoModXjumpSnap", "autoModXjumpLength", "autoModXreverse", "autoModYshape", "autoModYfactor",
-                           "autoModYphase", "autoModYorbitDepth", "autoModYjumpDepth", "autoModYjumpSnap",
-                           "autoModYjumpLength", "autoModYreverse", "autoModSpeed", "autoModDepth", "autoModXfreq",
-                           "autoModYfreq", "autoModSyncMode", "autoModFreq" } },
-        { 2, ".Csp", 28, { "chorusRate", "chorusRange", "chorusFeedback", "chorusSpread", "chorusDepth", "chorusDepthYaxis" } },
-        { 3, ".Psp", 40, { "phltrPeakRes", "phltrPeakWidth", "phltrPeakScale", "phltrCutoff", "phltrLpMode", "phltrHpMode",
-                           "phltrResLink", "phltrPeakYaxis", "phltrCutYaxis" } },
-        { 4, ".Esp", 68, { "echoSync", "echoRateLeft", "echoRateRight", "echoTimeLeft", "echoTimeRight", "echoOffset",
-                           "echoOffsetMs", "echoInput", "echoInputYaxis", "echoFeedback", "echoDamp", "echoMix", "echoLink",
-                           "echoPingPong", "echoLoop", "echoFilter" } },
-    };
-
     juce::Random random (11);
     for (auto* p : processor->getParameters())
         p->setValueNotifyingHost (random.nextFloat());
 
-    for (const auto& row : rows)
+    for (const auto& row : sections)
     {
         dialogs->asked.clear();
         dialogs->choose ("Save-As...");
@@ -182,4 +197,50 @@ TEST_F (SubPresetTest, RandomiserFollowsTheGeneratorAndTheTable)
     }
     EXPECT_EQ (std::pair (SeedX, XorU), state);
     EXPECT_TRUE (dialogs->asked.isEmpty());
+}
+
+TEST_F (SubPresetTest, RandomiserNeverMovesTheFixedEntriesOfAnySection)
+{
+    for (const auto& section : sections)
+    {
+        // Everything somewhere in the middle, the entries that must stay put at
+        // the end of their range away from their defaults.
+        for (auto* p : processor->getParameters())
+            p->setValueNotifyingHost (0.3f);
+        for (auto* id : section.neverRandomised)
+        {
+            auto* p = parameter (*processor, id);
+            ASSERT_NE (p, nullptr) << id;
+            p->setValueNotifyingHost (p->getDefaultValue() < 0.5f ? 1.0f : 0.0f);
+            ASSERT_NE (p->getValue(), p->getDefaultValue()) << id;
+        }
+        const auto before = parameterValues (*processor);
+
+        juce::StringArray randomisable;
+        for (auto* id : section.ids)
+            if (std::find_if (section.neverRandomised.begin(), section.neverRandomised.end(),
+                              [id] (const char* fixed) { return std::strcmp (id, fixed) == 0; }) == section.neverRandomised.end())
+                randomisable.add (id);
+
+        // Where the generator should end up: one step per randomisable entry.
+        const auto start = std::pair { SeedX, XorU };
+        for (int i = 0; i < randomisable.size(); ++i)
+            nextRandomiserValue();
+        const auto expectedState = std::pair { SeedX, XorU };
+        std::tie (SeedX, XorU) = start;
+
+        manager().RandomiseSubPreset (section.slot);
+        EXPECT_EQ (std::pair (SeedX, XorU), expectedState) << "slot " << section.slot;
+
+        // Only randomisable entries of this section may have moved.
+        const auto after = parameterValues (*processor);
+        for (size_t i = 0; i < after.size(); ++i)
+        {
+            const auto& id = dynamic_cast<juce::AudioProcessorParameterWithID*> (processor->getParameters()[(int) i])->paramID;
+            if (! randomisable.contains (id))
+            {
+                EXPECT_EQ (after[i], before[i]) << "slot " << section.slot << " " << id;
+            }
+        }
+    }
 }
