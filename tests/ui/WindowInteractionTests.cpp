@@ -430,3 +430,56 @@ TEST (WindowInteraction, ChangesTheSystemMakesCarryNoGesture)
     for (const auto& [id, events] : heard)
         EXPECT_EQ (std::string::npos, events.find_first_of ("be")) << id << ": " << events;
 }
+
+TEST (WindowInteraction, TimeCaptionsFollowTheirKnobsAndLinkedTimesStillMirror)
+{
+    for (const bool linked : { false, true })
+    {
+        WindowHarness h;
+        auto& echo = h.open().echoPanel;
+        h.setFromHost ("echoSync", 0.0f); // MANUAL: the time knobs show
+        h.setFromHost ("echoLink", linked ? 1.0f : 0.0f);
+        pumpMessages();
+
+        struct Side { KnobWithCaption<BasicKnob>* time; KnobWithCaption<BasicKnob>* other; const char* otherId; };
+        for (const auto side : { Side { &echo.timeLeft, &echo.timeRight, "echoTimeRight" },
+                                 Side { &echo.timeRight, &echo.timeLeft, "echoTimeLeft" } })
+        {
+            SCOPED_TRACE (juce::String (linked ? "linked, " : "unlinked, ") + side.time->labeled.caption);
+            auto& knob = side.time->knob;
+            auto& labeled = side.time->labeled;
+            const auto overKnob = knob.getBounds().getCentre().toFloat();
+            labeled.mouseListener.mouseMove (Mouse::event (labeled, overKnob, overKnob, false));
+            const auto otherBefore = h.value (side.otherId);
+
+            const auto centre = knob.getLocalBounds().getCentre().toFloat();
+            Mouse::drag (knob, centre, centre.translated (0.0f, knob.getValue() > 500.0 ? 70.0f : -70.0f));
+            pumpMessages();
+
+            EXPECT_EQ (knob.getTextFromValue (knob.getValue()), labeled.label.getText());
+            EXPECT_NE (labeled.caption, labeled.label.getText());
+            if (linked)
+                EXPECT_FLOAT_EQ ((float) knob.getValue(), h.value (side.otherId));
+            else
+                EXPECT_FLOAT_EQ (otherBefore, h.value (side.otherId));
+
+            labeled.mouseListener.mouseExit (Mouse::event (labeled, { -5.0f, -5.0f }, { -5.0f, -5.0f }, false));
+        }
+    }
+}
+
+TEST (WindowInteraction, EchoInputReadsAndTakesPercentages)
+{
+    WindowHarness h;
+    auto& input = h.open().echoPanel.input;
+
+    for (const auto [value, text] : { std::pair { 0.0f, "0 %" }, std::pair { 100.0f, "100 %" }, std::pair { 150.0f, "150 %" } })
+    {
+        h.setFromHost ("echoInput", value);
+        EXPECT_EQ (juce::String (text), input.knob.getTextFromValue (input.knob.getValue()));
+    }
+
+    input.labeled.label.setText ("120", juce::sendNotificationSync);
+    EXPECT_FLOAT_EQ (120.0f, h.value ("echoInput"));
+    EXPECT_FLOAT_EQ (1.2f, h.processor->params.echoInput.load());
+}
