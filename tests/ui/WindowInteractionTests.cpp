@@ -4,6 +4,8 @@
 
 #include "WindowTestSupport.h"
 
+#include "presets/PresetManager.h"
+
 #include <map>
 
 namespace
@@ -228,4 +230,256 @@ TEST (WindowInteraction, SpreadAndVolumeKnobsNeedTwiceTheDragDistance)
         EXPECT_NEAR (p.getValue(), c.fractionAfter250, 0.02f) << c.id; // along the (skewed) range
 
     }
+}
+
+namespace
+{
+    // Everything the host hears from the parameters, per parameter as a
+    // string: 'b' a gesture begins, 'c' the value changes (a run of changes
+    // counts once), 'e' the gesture ends. So one drag reads "bce".
+    struct HostLog : private juce::AudioProcessorParameter::Listener
+    {
+        explicit HostLog (juce::AudioProcessor& p) : processor (p)
+        {
+            for (auto* parameter : processor.getParameters())
+                parameter->addListener (this);
+        }
+
+        ~HostLog() override
+        {
+            for (auto* parameter : processor.getParameters())
+                parameter->removeListener (this);
+        }
+
+        std::map<juce::String, std::string> perParameter() const
+        {
+            std::map<juce::String, std::string> result;
+            for (const auto& [index, event] : sequence)
+            {
+                auto& s = result[idOf (index)];
+                if (! (event == 'c' && ! s.empty() && s.back() == 'c'))
+                    s += event;
+            }
+            return result;
+        }
+
+        juce::String idOf (int index) const
+        {
+            return dynamic_cast<juce::RangedAudioParameter*> (processor.getParameters()[index])->getParameterID();
+        }
+
+        std::vector<std::pair<int, char>> sequence;
+
+    private:
+        void parameterValueChanged (int index, float) override { sequence.emplace_back (index, 'c'); }
+        void parameterGestureChanged (int index, bool starting) override { sequence.emplace_back (index, starting ? 'b' : 'e'); }
+
+        juce::AudioProcessor& processor;
+    };
+
+    bool isOneOrMoreGestures (const std::string& s)
+    {
+        if (s.empty() || s.size() % 3 != 0)
+            return false;
+        for (size_t i = 0; i < s.size(); i += 3)
+            if (s.compare (i, 3, "bce") != 0)
+                return false;
+        return true;
+    }
+}
+
+TEST (WindowInteraction, EveryUserEditReachesTheHostInsideAGesture)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void (WindowHarness&)> prepare;
+        std::function<void (Dravolune2AudioProcessorEditor&)> act;
+        std::map<juce::String, std::string> expected; // "+" stands for one or more "bce"
+    };
+
+    const auto centreOf = [] (juce::Component& c) { return c.getLocalBounds().getCentre().toFloat(); };
+
+    const Case cases[] = {
+        { "knob drag", {},
+          [&] (auto& e) { auto& k = e.echoPanel.feedback.knob; Mouse::drag (k, centreOf (k), centreOf (k).translated (0, -60)); },
+          { { "echoFeedback", "bce" } } },
+        { "pad drag", {},
+          [&] (auto& e)
+          {
+              auto& thumb = e.vectorPanel.userPad.thumb;
+              const auto from = centreOf (thumb);
+              thumb.mouseDown (Mouse::event (thumb, from, from, true));
+              for (int step = 1; step <= 4; ++step)   // the thumb moves under the pointer: events in its own coordinates
+                  thumb.mouseDrag (Mouse::event (thumb, from + juce::Point<float> (10.0f, -8.0f), from, true, 1, true));
+              thumb.mouseUp (Mouse::event (thumb, from, from, false, 1, true));
+          },
+          { { "xVector", "bce" }, { "yVector", "bce" } } },
+        { "typed value", {},
+          [] (auto& e) { e.echoPanel.mix.labeled.label.setText ("80", juce::sendNotificationSync); },
+          { { "echoMix", "bce" } } },
+        { "typed value equal to the current one", {},
+          [] (auto& e) { e.echoPanel.mix.labeled.label.setText ("35", juce::sendNotificationSync); },
+          { { "echoMix", "be" } } },
+        { "dial click", [] (auto& h) { h.setFromHost ("autoModSyncMode", 1.0f); },
+          [] (auto& e) { Mouse::click (*e.autoModPanel.speedDial.buttons[9]); },
+          { { "autoModSpeed", "bce" } } },
+        { "dial press between the buttons' edges", [] (auto& h) { h.setFromHost ("autoModSyncMode", 1.0f); },
+          [] (auto& e)
+          {
+              auto& dial = e.autoModPanel.speedDial;
+              const auto inside = dial.buttons[2]->getBounds().getCentre().toFloat();
+              dial.mouseDown (Mouse::event (dial, inside, inside, true));
+          },
+          { { "autoModSpeed", "bce" } } },
+        { "combo choice", {},
+          [] (auto& e) { e.echoPanel.rateLeft.box.setSelectedId (4); },
+          { { "echoRateLeft", "bce" } } },
+        { "switch click", {},
+          [] (auto& e) { Mouse::click (e.echoPanel.pingPongButton); },
+          { { "echoPingPong", "bce" } } },
+        { "linked time drag",
+          [] (auto& h) { h.setFromHost ("echoSync", 0.0f); h.setFromHost ("echoLink", 1.0f); },
+          [&] (auto& e) { auto& k = e.echoPanel.timeLeft.knob; Mouse::drag (k, centreOf (k), centreOf (k).translated (0, -60)); },
+          { { "echoTimeLeft", "bce" }, { "echoTimeRight", "+" } } },
+        { "linked time typed on the right",
+          [] (auto& h) { h.setFromHost ("echoSync", 0.0f); h.setFromHost ("echoLink", 1.0f); },
+          [] (auto& e) { e.echoPanel.timeRight.labeled.label.setText ("250", juce::sendNotificationSync); },
+          { { "echoTimeRight", "bce" }, { "echoTimeLeft", "bce" } } },
+        { "link switched on copies the left time", [] (auto& h) { h.setFromHost ("echoTimeRight", 700.0f); },
+          [] (auto& e) { Mouse::click (e.echoPanel.linkButton); },
+          { { "echoLink", "bce" }, { "echoTimeRight", "bce" } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        WindowHarness h;
+        auto& editor = h.open();
+        editor.setSize (619, 500);
+        if (c.prepare)
+            c.prepare (h);
+        pumpMessages();
+
+        HostLog log (*h.processor);
+        c.act (editor);
+        pumpMessages();
+
+        const auto heard = log.perParameter();
+        std::map<juce::String, std::string> comparable = heard;
+        for (const auto& [id, pattern] : c.expected)
+            if (pattern == "+" && isOneOrMoreGestures (heard.count (id) ? heard.at (id) : std::string()))
+                comparable[id] = "+";
+        EXPECT_EQ (c.expected, comparable);
+    }
+}
+
+TEST (WindowInteraction, TheMirrorOfALinkedDragLiesInsideTheUsersGesture)
+{
+    WindowHarness h;
+    auto& echo = h.open().echoPanel;
+    h.setFromHost ("echoSync", 0.0f);
+    h.setFromHost ("echoLink", 1.0f);
+    pumpMessages();
+
+    HostLog log (*h.processor);
+    auto& knob = echo.timeRight.knob;
+    const auto centre = knob.getLocalBounds().getCentre().toFloat();
+    Mouse::drag (knob, centre, centre.translated (0.0f, 80.0f));
+    pumpMessages();
+
+    ASSERT_FALSE (log.sequence.empty());
+    EXPECT_EQ (juce::String ("echoTimeRight"), log.idOf (log.sequence.front().first));
+    EXPECT_EQ ('b', log.sequence.front().second);
+    EXPECT_EQ (juce::String ("echoTimeRight"), log.idOf (log.sequence.back().first));
+    EXPECT_EQ ('e', log.sequence.back().second);
+    EXPECT_FLOAT_EQ (h.value ("echoTimeLeft"), h.value ("echoTimeRight"));
+    EXPECT_LT (h.value ("echoTimeRight"), 500.0f);
+}
+
+TEST (WindowInteraction, ChangesTheSystemMakesCarryNoGesture)
+{
+    WindowHarness h;
+    h.open();
+
+    // A state in which LINK is on and the two times differ: its restore
+    // changes both times, and the open window mirrors them.
+    h.setFromHost ("echoSync", 0.0f);
+    h.setFromHost ("echoLink", 1.0f);
+    h.setFromHost ("echoTimeLeft", 120.0f);
+    h.setFromHost ("echoTimeRight", 700.0f);
+    h.setFromHost ("echoFeedback", 90.0f);
+    juce::MemoryBlock state;
+    h.processor->getStateInformation (state);
+    h.setFromHost ("echoTimeLeft", 300.0f);
+    h.setFromHost ("echoFeedback", 10.0f);
+    pumpMessages();
+
+    HostLog log (*h.processor);
+    h.processor->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    pumpMessages();
+
+    // Unlinked, so that no rate is mirrored: a mirrored rate reaches its
+    // parameter through the combo box's attachment, as a complete gesture.
+    h.setFromHost ("echoLink", 0.0f);
+    h.processor->presetManager->RandomiseSubPreset (4);
+    pumpMessages();
+
+    const auto heard = log.perParameter();
+    EXPECT_TRUE (heard.count ("echoFeedback") && heard.count ("echoTimeLeft")) << "the system changed nothing";
+    for (const auto& [id, events] : heard)
+        EXPECT_EQ (std::string::npos, events.find_first_of ("be")) << id << ": " << events;
+}
+
+TEST (WindowInteraction, TimeCaptionsFollowTheirKnobsAndLinkedTimesStillMirror)
+{
+    for (const bool linked : { false, true })
+    {
+        WindowHarness h;
+        auto& echo = h.open().echoPanel;
+        h.setFromHost ("echoSync", 0.0f); // MANUAL: the time knobs show
+        h.setFromHost ("echoLink", linked ? 1.0f : 0.0f);
+        pumpMessages();
+
+        struct Side { KnobWithCaption<BasicKnob>* time; KnobWithCaption<BasicKnob>* other; const char* otherId; };
+        for (const auto side : { Side { &echo.timeLeft, &echo.timeRight, "echoTimeRight" },
+                                 Side { &echo.timeRight, &echo.timeLeft, "echoTimeLeft" } })
+        {
+            SCOPED_TRACE (juce::String (linked ? "linked, " : "unlinked, ") + side.time->labeled.caption);
+            auto& knob = side.time->knob;
+            auto& labeled = side.time->labeled;
+            const auto overKnob = knob.getBounds().getCentre().toFloat();
+            labeled.mouseListener.mouseMove (Mouse::event (labeled, overKnob, overKnob, false));
+            const auto otherBefore = h.value (side.otherId);
+
+            const auto centre = knob.getLocalBounds().getCentre().toFloat();
+            Mouse::drag (knob, centre, centre.translated (0.0f, knob.getValue() > 500.0 ? 70.0f : -70.0f));
+            pumpMessages();
+
+            EXPECT_EQ (knob.getTextFromValue (knob.getValue()), labeled.label.getText());
+            EXPECT_NE (labeled.caption, labeled.label.getText());
+            if (linked)
+                EXPECT_FLOAT_EQ ((float) knob.getValue(), h.value (side.otherId));
+            else
+                EXPECT_FLOAT_EQ (otherBefore, h.value (side.otherId));
+
+            labeled.mouseListener.mouseExit (Mouse::event (labeled, { -5.0f, -5.0f }, { -5.0f, -5.0f }, false));
+        }
+    }
+}
+
+TEST (WindowInteraction, EchoInputReadsAndTakesPercentages)
+{
+    WindowHarness h;
+    auto& input = h.open().echoPanel.input;
+
+    for (const auto [value, text] : { std::pair { 0.0f, "0 %" }, std::pair { 100.0f, "100 %" }, std::pair { 150.0f, "150 %" } })
+    {
+        h.setFromHost ("echoInput", value);
+        EXPECT_EQ (juce::String (text), input.knob.getTextFromValue (input.knob.getValue()));
+    }
+
+    input.labeled.label.setText ("120", juce::sendNotificationSync);
+    EXPECT_FLOAT_EQ (120.0f, h.value ("echoInput"));
+    EXPECT_FLOAT_EQ (1.2f, h.processor->params.echoInput.load());
 }

@@ -83,3 +83,33 @@ TEST_F (CaptionFixture, WhileEditingHoverOnlyUpdatesTheFlags)
     EXPECT_EQ (shown, control.label.getText());
     EXPECT_NE (nullptr, control.label.getCurrentTextEditor());
 }
+
+TEST_F (CaptionFixture, AValueFromTheHostKeepsWhatIsBeingTyped)
+{
+    // The host's change reaches the knob as its attachment delivers it.
+    const auto hostSets = [this] (double value) { knob.setValue (value, juce::sendNotificationSync); };
+    const auto overCaption = control.label.getBounds().getCentre().toFloat();
+
+    struct Case { const char* name; juce::KeyPress key; double result; };
+    for (const auto& c : { Case { "return commits", juce::KeyPress (juce::KeyPress::returnKey), 80.0 },
+                           Case { "escape discards", juce::KeyPress (juce::KeyPress::escapeKey), 30.0 } })
+    {
+        SCOPED_TRACE (c.name);
+        knob.setValue (42.5, juce::dontSendNotification);
+        control.mouseListener.mouseMove (eventAt (control, overCaption));
+        control.label.showEditor();
+        auto* editor = control.label.getCurrentTextEditor();
+        ASSERT_NE (nullptr, editor);
+        editor->setText ("80", false);
+
+        hostSets (30.0);
+        ASSERT_EQ (editor, control.label.getCurrentTextEditor());
+        EXPECT_EQ (juce::String ("80"), editor->getText());
+
+        editor->keyPressed (c.key);
+        settle();
+        EXPECT_EQ (nullptr, control.label.getCurrentTextEditor());
+        EXPECT_EQ (c.result, knob.getValue());
+        EXPECT_EQ (knob.getTextFromValue (c.result), control.label.getText());   // the read-out shows the outcome
+    }
+}

@@ -44,7 +44,7 @@ void ButtonChoice::mouseDown (const juce::MouseEvent& event)
     {
         if (buttons[i]->getBounds().contains (p))
         {
-            setValue (static_cast<double> (i), juce::sendNotification);
+            select (static_cast<int> (i));
             return;
         }
     }
@@ -92,12 +92,26 @@ void ButtonChoice::buttonClicked (juce::Button* button)
     {
         if (buttons[i].get() == button)
         {
-            setValue (static_cast<double> (i), juce::sendNotification);
+            select (static_cast<int> (i));
             break;
         }
     }
 
     repaint();
+}
+
+void ButtonChoice::select (int index)
+{
+    const auto value = static_cast<double> (index);
+
+    // The button that a click turns off reports a click too; it asks for the
+    // value the choice already has and must not start a gesture of its own.
+    if (value == getValue())
+        return;
+
+    // A user's choice reaches the host inside a gesture, delivered before it ends.
+    const ScopedDragNotification gesture (*this);
+    setValue (value, juce::sendNotificationSync);
 }
 
 void ButtonChoice::sliderValueChanged (juce::Slider* slider)

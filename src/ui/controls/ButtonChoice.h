@@ -34,5 +34,7 @@ public:
     ButtonLookAndFeel buttonLookAndFeel;
 
 private:
+    void select (int index);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ButtonChoice)
 };

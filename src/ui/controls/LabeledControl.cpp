@@ -26,6 +26,18 @@ LabeledControl::LabeledControl (const juce::String& name, juce::Slider& control)
     };
 
     label.onTextChange = [this] { textTyped(); };
+
+    // A value that changed while the editor was open is shown once it has
+    // closed. The label runs this before it hands a committed text on, so
+    // the read-out is refreshed afterwards.
+    label.onEditorHide = [safeThis = juce::Component::SafePointer<LabeledControl> (this)]
+    {
+        juce::MessageManager::callAsync ([safeThis]
+        {
+            if (safeThis != nullptr)
+                safeThis->showValueIfHovered();
+        });
+    };
 }
 
 LabeledControl::~LabeledControl()
@@ -49,6 +61,12 @@ void LabeledControl::updateLabel (const juce::MouseEvent& event)
         startTimer (3000);
 }
 
+void LabeledControl::showValueIfHovered()
+{
+    if ((overControl || overLabel) && label.getCurrentTextEditor() == nullptr)
+        label.setText (wrapped->getTextFromValue (wrapped->getValue()), juce::dontSendNotification);
+}
+
 void LabeledControl::timerCallback()
 {
     if (overControl || overLabel || label.getCurrentTextEditor() != nullptr)
@@ -60,16 +78,24 @@ void LabeledControl::timerCallback()
 
 void LabeledControl::valueChanged()
 {
-    if (! (overControl || overLabel))
-        return;
+    // Setting the label's text would close an open editor and throw away
+    // what the user is typing, so the read-out waits until the edit ends.
+    if ((overControl || overLabel) && label.getCurrentTextEditor() == nullptr)
+    {
+        label.setText (wrapped->getTextFromValue (wrapped->getValue()), juce::dontSendNotification);
+        startTimer (3000);
+    }
 
-    label.setText (wrapped->getTextFromValue (wrapped->getValue()), juce::dontSendNotification);
-    startTimer (3000);
+    if (onValueChange)
+        onValueChange();
 }
 
 void LabeledControl::textTyped()
 {
-    wrapped->setValue (wrapped->getValueFromText (label.getText()), juce::sendNotificationAsync);
+    // A typed value is a user's edit: the host hears it inside a gesture, so
+    // the change is delivered before the gesture ends.
+    const juce::Slider::ScopedDragNotification gesture (*wrapped);
+    wrapped->setValue (wrapped->getValueFromText (label.getText()), juce::sendNotificationSync);
 }
 
 void LabeledControl::LKMouseListener::mouseMove (const juce::MouseEvent& event)  { owner->updateLabel (event); }

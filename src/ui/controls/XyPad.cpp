@@ -14,6 +14,9 @@ XyPad::Thumb::~Thumb() = default;
 void XyPad::Thumb::mouseDown (const juce::MouseEvent& event)
 {
     dragger.startDraggingComponent (this, event);
+
+    if (pressCallback)
+        pressCallback();
 }
 
 void XyPad::Thumb::mouseDrag (const juce::MouseEvent& event)
@@ -22,6 +25,12 @@ void XyPad::Thumb::mouseDrag (const juce::MouseEvent& event)
 
     if (moveCallback)
         moveCallback (getPosition().toDouble());
+}
+
+void XyPad::Thumb::mouseUp (const juce::MouseEvent&)
+{
+    if (releaseCallback)
+        releaseCallback();
 }
 
 void XyPad::Thumb::paint (juce::Graphics& g)
@@ -36,10 +45,14 @@ XyPad::XyPad (juce::Slider& x, juce::Slider& y)
 {
     addAndMakeVisible (thumb);
     thumb.moveCallback = [this] (juce::Point<double> topLeft) { thumbMoved (topLeft); };
+    thumb.pressCallback = [this] { beginDrag(); };
+    thumb.releaseCallback = [this] { endDrag(); };
 }
 
 XyPad::~XyPad()
 {
+    endDrag();
+
     // Only sliders that still exist are told to forget the pad.
     for (auto& slider : registeredSliders)
         if (slider != nullptr)
@@ -98,15 +111,33 @@ void XyPad::thumbMoved (juce::Point<double> topLeft)
     const auto yStart = ySlider.getMinimum();
     const auto yEnd = ySlider.getMaximum();
 
-    xSlider.setValue (xStart + (xEnd - xStart) * xProportion, juce::sendNotificationAsync);
-    ySlider.setValue (yEnd - (yEnd - yStart) * yProportion, juce::sendNotificationAsync);
+    // Delivered at once, inside the drag's gesture. The pad hears its own
+    // change too and must leave the thumb where the pointer put it.
+    {
+        const juce::ScopedValueSetter<bool> fromThumb (settingFromThumb, true);
+        xSlider.setValue (xStart + (xEnd - xStart) * xProportion, juce::sendNotificationSync);
+        ySlider.setValue (yEnd - (yEnd - yStart) * yProportion, juce::sendNotificationSync);
+    }
 
     repaint();
 }
 
+void XyPad::beginDrag()
+{
+    endDrag();
+    xGesture = std::make_unique<juce::Slider::ScopedDragNotification> (xSlider);
+    yGesture = std::make_unique<juce::Slider::ScopedDragNotification> (ySlider);
+}
+
+void XyPad::endDrag()
+{
+    xGesture.reset();
+    yGesture.reset();
+}
+
 void XyPad::sliderValueChanged (juce::Slider* slider)
 {
-    if (thumb.isMouseOverOrDragging())
+    if (settingFromThumb || thumb.isMouseOverOrDragging())
         return;
 
     const auto w = getWidth();

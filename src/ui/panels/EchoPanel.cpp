@@ -14,10 +14,31 @@ namespace
 
     using P = PluginParameters;
 
-    // Copies a rate's item (by its text) or a time's value with asynchronous
-    // notification: the receiving attachment and handler run later.
+    // Copies a rate's item by its text, with asynchronous notification: the
+    // receiving attachment (which makes the change one complete gesture) and
+    // handler run later.
     void copyRate (const juce::ComboBox& from, juce::ComboBox& to) { to.setText (from.getText(), juce::sendNotificationAsync); }
-    void copyTime (const juce::Slider& from, juce::Slider& to)     { to.setValue (from.getValue(), juce::sendNotificationAsync); }
+
+    // Copies a time's value as the user's own edit of the receiving knob: the
+    // host hears a gesture around the change.
+    void copyTimeAsUserEdit (const juce::Slider& from, juce::Slider& to)
+    {
+        if (to.getValue() == from.getValue())
+            return;
+
+        const juce::Slider::ScopedDragNotification gesture (to);
+        to.setValue (from.getValue(), juce::sendNotificationSync);
+    }
+}
+
+EchoPanel::UserEdit::UserEdit (juce::Slider& sliderToWatch) : slider (sliderToWatch)
+{
+    slider.addListener (this);
+}
+
+EchoPanel::UserEdit::~UserEdit()
+{
+    slider.removeListener (this);
 }
 
 EchoPanel::EchoPanel (Dravolune2AudioProcessor* processor)
@@ -32,7 +53,7 @@ EchoPanel::EchoPanel (Dravolune2AudioProcessor* processor)
       feedback (0.0f, 120.0f, P::echoFeedbackLabel, P::echoFeedbackName),
       damping (0.0f, 100.0f, P::echoDampLabel, P::echoDampName),
       mix (0.0f, 100.0f, P::echoMixLabel, P::echoMixName),
-      input (0.0f, 150.0f, {}, P::echoInputName)
+      input (0.0f, 150.0f, P::echoInputLabel, P::echoInputName)
 {
     setSize (245, 184);
 
@@ -64,10 +85,12 @@ EchoPanel::EchoPanel (Dravolune2AudioProcessor* processor)
     rateRight.box.setScrollWheelEnabled (true);
     rateRight.box.onChange = [this] { copyRate (isLinked() ? rateRight.box : rateLeft.box, rateLeft.box); };
 
+    // The captions keep the knobs' own value callbacks (their read-outs);
+    // the mirroring runs after them.
     styleKnob (timeLeft.knob, timeLeft.labeled, 500);
-    timeLeft.knob.onValueChange = [this] { copyTime (isLinked() ? timeLeft.knob : timeRight.knob, timeRight.knob); };
+    timeLeft.labeled.onValueChange = [this] { mirrorTime (timeLeft.knob, timeLeftEdit, timeRight.knob); };
     styleKnob (timeRight.knob, timeRight.labeled, 500);
-    timeRight.knob.onValueChange = [this] { copyTime (isLinked() ? timeRight.knob : timeLeft.knob, timeLeft.knob); };
+    timeRight.labeled.onValueChange = [this] { mirrorTime (timeRight.knob, timeRightEdit, timeLeft.knob); };
     styleKnob (offset.knob, offset.labeled, 0);
     styleKnob (offsetMs.knob, offsetMs.labeled, 0);
 
@@ -83,7 +106,7 @@ EchoPanel::EchoPanel (Dravolune2AudioProcessor* processor)
             return;
 
         copyRate (rateLeft.box, rateRight.box);
-        copyTime (timeLeft.knob, timeRight.knob);
+        copyTimeAsUserEdit (timeLeft.knob, timeRight.knob);
     };
 
     styleCombo (syncMode, &Populations::populateSyncModeComboBox);
@@ -148,17 +171,29 @@ EchoPanel::~EchoPanel()
         combo->labeled.setLookAndFeel (nullptr);
     }
 
-    for (auto* knob : { &timeLeft, &timeRight, &offset, &offsetMs, &feedback, &damping, &mix })
+    for (auto* knob : { &timeLeft, &timeRight, &offset, &offsetMs, &feedback, &damping, &mix, &input })
     {
         knob->knob.setLookAndFeel (nullptr);
         knob->labeled.setLookAndFeel (nullptr);
     }
-    input.knob.setLookAndFeel (nullptr);
-    input.labeled.setLookAndFeel (nullptr);
-
     for (auto* button : { &yAxisButton, &linkButton, &pingPongButton, &loopButton, &filterButton, &loadButton,
                           &saveButton, &randomButton, &powerButton })
         button->setLookAndFeel (nullptr);
+}
+
+void EchoPanel::mirrorTime (const juce::Slider& from, const UserEdit& fromEdit, juce::Slider& to)
+{
+    if (! isLinked())
+        return;
+
+    // A copy of the user's edit is an edit of the other side too, with a
+    // gesture of its own. A change the system made (automation, a preset or a
+    // restore) is copied without one, and later, as the parameters' own
+    // changes are delivered.
+    if (fromEdit.inProgress())
+        copyTimeAsUserEdit (from, to);
+    else
+        to.setValue (from.getValue(), juce::sendNotificationAsync);
 }
 
 void EchoPanel::syncModeChanged()

@@ -35,13 +35,38 @@ private:
 public:
     // Public so that tests can reach the controls.
     ComboWithCaption syncMode, rateLeft, rateRight;
-    KnobWithCaption<BasicKnob> timeLeft, timeRight, offset, offsetMs, feedback, damping, mix;
-    KnobWithCaption<DecibelKnob> input;
+    // The input level is a percentage like the other amounts (0 to 150 %).
+    KnobWithCaption<BasicKnob> timeLeft, timeRight, offset, offsetMs, feedback, damping, mix, input;
     BasicButton yAxisButton, linkButton, pingPongButton, loopButton, filterButton,
                 loadButton, saveButton, randomButton, powerButton;
 
 private:
+    // Tells whether the user is editing a slider: a change made while one of
+    // its gestures is open (a drag, a typed value, a double-click) is the
+    // user's own.
+    class UserEdit : private juce::Slider::Listener
+    {
+    public:
+        explicit UserEdit (juce::Slider&);
+        ~UserEdit() override;
+
+        bool inProgress() const { return openGestures > 0; }
+
+    private:
+        void sliderValueChanged (juce::Slider*) override {}
+        void sliderDragStarted (juce::Slider*) override { ++openGestures; }
+        void sliderDragEnded (juce::Slider*) override { --openGestures; }
+
+        juce::Slider& slider;
+        int openGestures = 0;
+
+        JUCE_DECLARE_NON_COPYABLE (UserEdit)
+    };
+
+    UserEdit timeLeftEdit { timeLeft.knob }, timeRightEdit { timeRight.knob };
+
     void syncModeChanged();
+    void mirrorTime (const juce::Slider& from, const UserEdit& fromEdit, juce::Slider& to);
     bool isLinked() const { return linkButton.getToggleState(); }
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EchoPanel)

@@ -39,11 +39,13 @@ private:
 
 public:
     // Public so that tests can reach the controls.
-    XyPad ghostPad { ghostX, ghostY };
-    XyPad userPad { userX, userY };
-
+    // The sliders come first: a pad ends a drag in progress when it goes,
+    // so its sliders must outlive it.
     BasicSlider ghostX { 0.0f, 1.0f, {} }, ghostY { 0.0f, 1.0f, {} };
     BasicSlider userX { 0.0f, 1.0f, {} }, userY { 0.0f, 1.0f, {} };
+
+    XyPad ghostPad { ghostX, ghostY };
+    XyPad userPad { userX, userY };
 
     BasicButton wowSwitch, flutterSwitch;
     RateWithCaption wowRate, flutterRate;
