@@ -14,3 +14,11 @@ set_target_properties(Dravolune2BinaryData PROPERTIES POSITION_INDEPENDENT_CODE 
 
 # PUBLIC, so the test binaries that link the plug-in see BinaryData.h too.
 target_link_libraries(Dravolune2 PUBLIC Dravolune2BinaryData)
+
+# The framework's rule regenerates the data only when the list of files
+# changes; make it also follow the files' contents, so an edited image or
+# font reaches the next incremental build.
+add_custom_command(
+    OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_Dravolune2BinaryData/JuceLibraryCode/BinaryData.h"
+    APPEND
+    DEPENDS ${DRAVOLUNE2_RESOURCE_FILES})

@@ -15,7 +15,7 @@ import random
 from PIL import Image, ImageDraw, ImageFont
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-FONT = os.path.join(HERE, "..", "fonts", "LeagueSpartan-SemiBold.otf")
+FONT = os.path.join(HERE, "..", "fonts", "Dosis-SemiBold.otf")
 SCALE = 4
 
 INK = (41, 41, 41, 255)          # label text colour
@@ -94,15 +94,33 @@ def random_points(width, height):
 
 
 def master(width, height):
+    """A scale ring for the LO-FI knob that the master panel places over this
+    image: the knob is centred at (25, 25) with a radius of about 17 and its
+    caption starts at y 43, so the ring runs outside the knob along its travel
+    (from the lower left, over the top, to the lower right) and leaves the
+    caption's row free."""
     image, draw = canvas(width, height)
     s = SCALE
-    # a speaker cone with three arcs of sound
-    draw.rectangle((5 * s, 16 * s, 12 * s, 29 * s), fill=INK)
-    draw.polygon([(12 * s, 16 * s), (22 * s, 7 * s), (22 * s, 38 * s), (12 * s, 29 * s)], fill=INK)
-    for i, colour in enumerate((ORANGE, RED, SAND)):
-        r = (9 + 7 * i) * s
-        cx, cy = 22 * s, 22.5 * s
-        draw.arc((cx - r, cy - r, cx + r, cy + r), -50, 50, fill=colour, width=3 * s)
+    cx, cy = 25 * s, 25 * s
+    start, sweep = 216, 288          # knob travel, in degrees clockwise from the top
+
+    def at(degrees, radius):
+        a = math.radians(degrees)
+        return cx + radius * s * math.sin(a), cy - radius * s * math.cos(a)
+
+    # the track: a thin sand arc, turning orange over the last quarter
+    r = 21.0
+    box = (cx - r * s, cy - r * s, cx + r * s, cy + r * s)
+    pil_start = start - 90            # Pillow counts from three o'clock
+    draw.arc(box, pil_start, pil_start + sweep * 0.75, fill=SAND, width=int(1.5 * s))
+    draw.arc(box, pil_start + sweep * 0.75, pil_start + sweep, fill=ORANGE, width=int(1.5 * s))
+
+    # eleven ticks outside the track, the middle one longer; the end ticks
+    # stay short so that they end above the caption's row
+    for i in range(11):
+        degrees = start + sweep * i / 10
+        outer = {0: 22.2, 5: 24.5, 10: 22.2}.get(i, 23.5)
+        draw.line([at(degrees, 21.5), at(degrees, outer)], fill=INK, width=int(1.2 * s))
     finish(image, width, height, "master.png")
 
 

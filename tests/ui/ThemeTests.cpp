@@ -66,7 +66,7 @@ TEST (Theme, EachEmbeddedTypefaceIsBuiltOnceAndShared)
     EXPECT_EQ (display.get(), getEmbeddedTypeface (EmbeddedTypeface::display).get());
     EXPECT_NE (display.get(), boldSans.get());
 
-    EXPECT_EQ (juce::String ("League Spartan"), display->getName());
+    EXPECT_EQ (juce::String ("Dosis"), display->getName());
     EXPECT_EQ (juce::String ("Manrope"), boldSans->getName());
 
     // Every theme font starts at the framework's default height and uses the shared typeface.

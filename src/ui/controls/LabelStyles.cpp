@@ -27,8 +27,11 @@ DRAVOLUNE2_LABEL_STYLE_BODY (ComboSmLabelLookAndFeel,   1.0f, 1, juce::Justifica
 DRAVOLUNE2_LABEL_STYLE_BODY (KnobLabelLookAndFeel,      0.0f, 0, juce::Justification::centred)
 DRAVOLUNE2_LABEL_STYLE_BODY (KnobSmLabelLookAndFeel,    3.0f, 0, juce::Justification::centred)
 DRAVOLUNE2_LABEL_STYLE_BODY (KnobExSmLabelLookAndFeel,  2.0f, 1, juce::Justification::centred)
-DRAVOLUNE2_LABEL_STYLE_BODY (LeftLabelLookAndFeel,      4.0f, 0, juce::Justification::left)
-DRAVOLUNE2_LABEL_STYLE_BODY (RightLabelLookAndFeel,     4.0f, 0, juce::Justification::right)
+// The side captions sit one pixel higher: they are drawn four pixels taller
+// than their label, and a letter that reaches below the baseline (the Q of
+// FREQ) would otherwise be cut by the label's bottom edge.
+DRAVOLUNE2_LABEL_STYLE_BODY (LeftLabelLookAndFeel,      4.0f, -1, juce::Justification::left)
+DRAVOLUNE2_LABEL_STYLE_BODY (RightLabelLookAndFeel,     4.0f, -1, juce::Justification::right)
 DRAVOLUNE2_LABEL_STYLE_BODY (LgSliderLabelLookAndFeel, -6.0f, 0, juce::Justification::centred)
 
 #undef DRAVOLUNE2_LABEL_STYLE_BODY

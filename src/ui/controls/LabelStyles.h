@@ -19,8 +19,8 @@ DRAVOLUNE2_LABEL_STYLE (ComboSmLabelLookAndFeel)   // +1, one pixel lower, centr
 DRAVOLUNE2_LABEL_STYLE (KnobLabelLookAndFeel)      // +0, centred
 DRAVOLUNE2_LABEL_STYLE (KnobSmLabelLookAndFeel)    // +3, centred
 DRAVOLUNE2_LABEL_STYLE (KnobExSmLabelLookAndFeel)  // +2, one pixel lower, centred
-DRAVOLUNE2_LABEL_STYLE (LeftLabelLookAndFeel)      // +4, left
-DRAVOLUNE2_LABEL_STYLE (RightLabelLookAndFeel)     // +4, right
+DRAVOLUNE2_LABEL_STYLE (LeftLabelLookAndFeel)      // +4, one pixel higher, left
+DRAVOLUNE2_LABEL_STYLE (RightLabelLookAndFeel)     // +4, one pixel higher, right
 DRAVOLUNE2_LABEL_STYLE (LgSliderLabelLookAndFeel)  // -6, centred
 
 #undef DRAVOLUNE2_LABEL_STYLE

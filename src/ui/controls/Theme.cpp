@@ -21,8 +21,8 @@ juce::Typeface::Ptr getEmbeddedTypeface (EmbeddedTypeface which)
         return boldSans;
     }
 
-    static const juce::Typeface::Ptr display = makeTypeface (BinaryData::LeagueSpartanSemiBold_otf,
-                                                             BinaryData::LeagueSpartanSemiBold_otfSize);
+    static const juce::Typeface::Ptr display = makeTypeface (BinaryData::DosisSemiBold_otf,
+                                                             BinaryData::DosisSemiBold_otfSize);
     return display;
 }
 

@@ -15,7 +15,7 @@
 //   panel_button_png         26 x 86   face of the panel tab buttons
 //   logo_small_png          236 x 58   small logo in the window
 //   xy_pad_background_png   437 x 412  background of the XY pads
-// Embedded typefaces: LeagueSpartanSemiBold_otf (display face), ManropeBold_ttf (bold face).
+// Embedded typefaces: DosisSemiBold_otf (display face), ManropeBold_ttf (bold face).
 
 //==============================================================================
 // Colours (ARGB).
