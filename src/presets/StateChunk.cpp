@@ -2,6 +2,7 @@
 
 #include "PresetFiles.h"
 #include "PresetManager.h"
+#include "processor/NumberText.h"
 #include "processor/PluginProcessor.h"
 
 #include <unordered_map>
@@ -253,7 +254,7 @@ namespace
 
         // The window size: one rule from the stored width.
         const auto* width = find (widthAttribute);
-        const auto size = width != nullptr ? WindowSize::fromStoredWidth (width->getDoubleValue()) : WindowSize();
+        const auto size = width != nullptr ? WindowSize::fromStoredWidth (NumberText::readLeading (*width)) : WindowSize();
         manager.storedSize.store (size);
         manager.currentSize.store (size);
 
@@ -284,7 +285,7 @@ namespace
             if (parameter == parameters.end())
                 continue;
 
-            StateChunk::applyNormalisedValue (*parameter->second, find (name)->getDoubleValue());
+            StateChunk::applyNormalisedValue (*parameter->second, NumberText::readLeading (*find (name)));
         }
     }
 }

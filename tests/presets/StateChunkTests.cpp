@@ -213,6 +213,8 @@ TEST_F (StateChunkTest, ValuesAreClampedUnknownIdsAndNonFiniteValuesIgnored)
 {
     const auto feedbackBefore = parameter (*processor, "echoFeedback")->getValue();
     const auto mixBefore = parameter (*processor, "echoMix")->getValue();
+    const auto inputBefore = parameter (*processor, "echoInput")->getValue();
+    ASSERT_GT (parameter (*processor, "chorusRate")->getValue(), 0.0f);
 
     juce::XmlElement xml ("RFN_StateInfo");
     auto* preset = xml.createNewChildElement ("RFN_Preset");
@@ -223,7 +225,8 @@ TEST_F (StateChunkTest, ValuesAreClampedUnknownIdsAndNonFiniteValuesIgnored)
     preset->setAttribute ("GUI_H:", "0");
     for (auto [name, value] : { std::pair { "noSuchParameter", "0.3" }, { "xVector", "7" }, { "yVector", "-2" },
                                 { "echoFeedback", "nan" }, { "echoMix", "inf" }, { "sornWowAmp", "0.25" },
-                                { "chorusRange", "not a number" } })
+                                { "chorusRange", "not a number" }, { "echoInput", "1e9999999999" },
+                                { "chorusRate", "1e-9999999999" } })
         preset->setAttribute (name, value);
     const auto chunk = chunkOf (xml);
     processor->setStateInformation (chunk.getData(), (int) chunk.getSize());
@@ -234,6 +237,8 @@ TEST_F (StateChunkTest, ValuesAreClampedUnknownIdsAndNonFiniteValuesIgnored)
     EXPECT_EQ (parameter (*processor, "echoMix")->getValue(), mixBefore);
     EXPECT_EQ (parameter (*processor, "sornWowAmp")->getValue(), 0.25f);
     EXPECT_EQ (parameter (*processor, "chorusRange")->getValue(), 0.0f); // no number reads as 0
+    EXPECT_EQ (parameter (*processor, "echoInput")->getValue(), inputBefore); // an endless exponent: infinity
+    EXPECT_EQ (parameter (*processor, "chorusRate")->getValue(), 0.0f);        // or 0
     EXPECT_EQ (processor->params.xVector.load(), 1.0f);                  // the engine's value follows
 }
 
