@@ -26,6 +26,21 @@ namespace
             element.setAttribute (name, value);
     }
 
+    // A host can set a parameter to a non-finite value through its plug-in
+    // interface; the chunk then stores the parameter's default, so that every
+    // number in it reads back. A float parameter's raw value is checked first:
+    // reading its normalised value would pass a non-finite raw value through
+    // the range's conversion, which the framework checks with an assertion.
+    double valueToStore (juce::AudioProcessorParameter& parameter)
+    {
+        if (auto* floatParameter = dynamic_cast<juce::AudioParameterFloat*> (&parameter))
+            if (! std::isfinite (floatParameter->get()))
+                return (double) parameter.getDefaultValue();
+
+        const auto value = parameter.getValue();
+        return std::isfinite (value) ? (double) value : (double) parameter.getDefaultValue();
+    }
+
     juce::String subPresetAttribute (int slot) { return "SubPreset:" + juce::String (slot); }
     juce::String textEntryAttribute (int slot) { return "TxEnt:" + juce::String (slot); }
 
@@ -324,7 +339,7 @@ void write (Dravolune2AudioProcessor& processor, juce::MemoryBlock& destData)
     setNumber (*preset, heightAttribute, (double) size.height);
 
     for (auto* parameter : processor.getParameters())
-        setNumber (*preset, parameterId (parameter), (double) parameter->getValue());
+        setNumber (*preset, parameterId (parameter), valueToStore (*parameter));
 
     root.addChildElement (preset);
     juce::AudioProcessor::copyXmlToBinary (root, destData);
