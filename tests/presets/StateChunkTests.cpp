@@ -26,6 +26,18 @@ namespace
         return chunkOf (root);
     }
 
+    // A chunk around XML text written by hand, for what the framework's
+    // writer would refuse to write.
+    juce::MemoryBlock chunkOfText (const juce::String& text)
+    {
+        juce::MemoryOutputStream out;
+        out.writeInt (0x21324356);
+        out.writeInt ((int) text.getNumBytesAsUTF8());
+        out << text;
+        out.writeByte (0);
+        return out.getMemoryBlock();
+    }
+
     struct Snapshot
     {
         explicit Snapshot (Dravolune2AudioProcessor& p)
@@ -206,6 +218,42 @@ TEST_F (StateChunkTest, SkipsTheLeadingAttributesByPosition)
         EXPECT_EQ (fresh->presetManager->presetName, row.newFormat ? "Name" : "My Warm Pad") << row.firstApplied;
         EXPECT_EQ (fresh->presetManager->textEntries[0], row.textEntries > 0 ? "t1" : "") << row.firstApplied;
         EXPECT_EQ (fresh->presetManager->presetPath, row.newFormat ? "/p/Name.rfn" : "") << row.firstApplied;
+    }
+}
+
+TEST_F (StateChunkTest, OldFormatNamesThatAreNoXmlNamesStillApply)
+{
+    // The old format names the preset in its first attribute; older versions
+    // wrote names such as "80s_Lead" that are no valid XML names. Only that
+    // name is read; the values after the sizes apply as always.
+    struct Row { const char* prefix; const char* firstName; const char* shown; };
+    const Row rows[] = {
+        { "<?xml version=\"1.0\" encoding=\"UTF-8\"?> ", "80s_Lead", "80s Lead" },
+        { "", "-6dB_Pad", "-6dB Pad" },
+        { "", ".Pad", ".Pad" },
+        { "", "_90s_Keys", " 90s Keys" },        // already valid, kept as written
+        { "", "__7", "  7" },
+        { "", "My_Warm_Pad", "My Warm Pad" },
+        { " \r\n\t<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "Blank_Lead", "Blank Lead" },
+    };
+
+    for (const auto& row : rows)
+    {
+        auto fresh = makeProcessor (root.folder);
+        fresh->presetManager->presetPath = "/kept/Path.rfn";
+
+        juce::String text (row.prefix);
+        text << "<RFN_StateInfo><RFN_Preset " << row.firstName << "=\"\" GUI_W:=\"700.0\" GUI_H:=\"565.0\""
+             << " echoFeedback=\"0.25\" 3d_Depth=\"0.5\" -x=\"1\" echoMix=\"0.75\"/></RFN_StateInfo>";
+        const auto chunk = chunkOfText (text);
+
+        fresh->setStateInformation (chunk.getData(), (int) chunk.getSize());
+
+        EXPECT_EQ (fresh->presetManager->presetName, row.shown) << row.firstName;
+        EXPECT_EQ (fresh->presetManager->presetPath, "/kept/Path.rfn") << row.firstName;
+        EXPECT_EQ (fresh->presetManager->currentSize.load(), (WindowSize { 700, 565 })) << row.firstName;
+        EXPECT_FLOAT_EQ (parameter (*fresh, "echoFeedback")->getValue(), 0.25f) << row.firstName;
+        EXPECT_FLOAT_EQ (parameter (*fresh, "echoMix")->getValue(), 0.75f) << row.firstName;
     }
 }
 
