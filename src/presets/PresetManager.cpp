@@ -4,8 +4,10 @@
 #include "PresetFiles.h"
 #include "processor/PluginProcessor.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <numeric>
 
 const juce::String directorySeperator ("/");
 
@@ -14,20 +16,35 @@ namespace
     // The marker entry that stands before and after each folder's files.
     const juce::String pmDummy;
 
-    // Orders entries by name, ignoring case, with the exchange sort the menus
-    // have always used: equal names are never swapped, so their order is the
-    // order in which the folder listed them.
+    // Orders entries by the name the menu shows (without the extension),
+    // ignoring case. The sort is stable: entries whose names compare equal
+    // keep the order in which the folder listed them.
     void sortByName (std::vector<juce::File>& files, std::vector<int>* companions = nullptr)
     {
-        const auto count = files.size();
-        for (size_t i = 0; i + 1 < count; ++i)
-            for (size_t j = i + 1; j < count; ++j)
-                if (files[i].getFileName().compareIgnoreCase (files[j].getFileName()) > 0)
-                {
-                    std::swap (files[i], files[j]);
-                    if (companions != nullptr)
-                        std::swap ((*companions)[i], (*companions)[j]);
-                }
+        std::vector<size_t> order (files.size());
+        std::iota (order.begin(), order.end(), size_t { 0 });
+
+        std::vector<juce::String> names;
+        names.reserve (files.size());
+        for (const auto& file : files)
+            names.push_back (file.getFileNameWithoutExtension());
+
+        std::stable_sort (order.begin(), order.end(),
+                          [&names] (size_t a, size_t b) { return names[a].compareIgnoreCase (names[b]) < 0; });
+
+        std::vector<juce::File> sortedFiles;
+        std::vector<int> sortedCompanions;
+        sortedFiles.reserve (files.size());
+        for (const auto index : order)
+        {
+            sortedFiles.push_back (files[index]);
+            if (companions != nullptr)
+                sortedCompanions.push_back ((*companions)[index]);
+        }
+
+        files = std::move (sortedFiles);
+        if (companions != nullptr)
+            *companions = std::move (sortedCompanions);
     }
 
     // The folder's real location, links resolved, to recognise a folder that

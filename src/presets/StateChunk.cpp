@@ -2,9 +2,13 @@
 
 #include "PresetFiles.h"
 #include "PresetManager.h"
+#include "processor/NumberText.h"
 #include "processor/PluginProcessor.h"
 
+#include <cstring>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -25,6 +29,21 @@ namespace
             element.setAttribute (name, value);
     }
 
+    // A host can set a parameter to a non-finite value through its plug-in
+    // interface; the chunk then stores the parameter's default, so that every
+    // number in it reads back. A float parameter's raw value is checked first:
+    // reading its normalised value would pass a non-finite raw value through
+    // the range's conversion, which the framework checks with an assertion.
+    double valueToStore (juce::AudioProcessorParameter& parameter)
+    {
+        if (auto* floatParameter = dynamic_cast<juce::AudioParameterFloat*> (&parameter))
+            if (! std::isfinite (floatParameter->get()))
+                return (double) parameter.getDefaultValue();
+
+        const auto value = parameter.getValue();
+        return std::isfinite (value) ? (double) value : (double) parameter.getDefaultValue();
+    }
+
     juce::String subPresetAttribute (int slot) { return "SubPreset:" + juce::String (slot); }
     juce::String textEntryAttribute (int slot) { return "TxEnt:" + juce::String (slot); }
 
@@ -38,7 +57,28 @@ namespace
 
     bool isNameStart (char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':'; }
     bool isNameChar (char c) { return isNameStart (c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
-    bool isSpace (char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    bool isSpace (char c) { return c == ' ' || (c >= 9 && c <= 13); }
+
+    // The parser reads attribute names that start with a digit, "-" or "."
+    // (an old-format chunk names its preset in its first attribute, such as
+    // "80s_Lead"), but its elements assert that every name is valid XML. Such
+    // a name reaches the parser with a "_" in front. Names that already are
+    // "_"s followed by one of those characters get one too, so that taking
+    // one "_" away from every name of that form gives back the stored names.
+    bool isEscapedForm (const char* name, const char* end)
+    {
+        while (name < end && *name == '_')
+            ++name;
+        return name < end && ((*name >= '0' && *name <= '9') || *name == '-' || *name == '.');
+    }
+
+    juce::String unescapedName (const juce::String& name)
+    {
+        const auto raw = name.toRawUTF8();
+        if (*raw == '_' && isEscapedForm (raw, raw + std::strlen (raw)))
+            return name.substring (1);
+        return name;
+    }
 
     // Checks the document's shape before the framework parses it. The parser
     // recurses once per nesting level and keeps every attribute name in a
@@ -48,11 +88,14 @@ namespace
     // or processing instruction (quadratic time for a crafted chunk). So every
     // tag must be well formed (ASCII names, quoted values without '<'), and
     // comments, DTDs and processing instructions other than the leading XML
-    // declaration are refused: a chunk never holds them.
-    bool hasAcceptableShape (const char* text, size_t length)
+    // declaration (after blanks at most) are refused: a chunk never holds
+    // them. The positions of attribute names that need an escape (see above)
+    // are added to escapes.
+    bool hasAcceptableShape (const char* text, size_t length, std::vector<size_t>& escapes)
     {
         int depth = 0, elements = 0, attributes = 0;
         size_t i = 0;
+        bool onlyBlanksSoFar = true;
 
         const auto skipSpace = [&] { while (i < length && isSpace (text[i])) ++i; };
         const auto readName = [&]
@@ -68,6 +111,7 @@ namespace
         {
             if (text[i] != '<')
             {
+                onlyBlanksSoFar = onlyBlanksSoFar && isSpace (text[i]);
                 ++i;
                 continue;
             }
@@ -76,10 +120,12 @@ namespace
                 return false;
 
             const auto next = text[i + 1];
+            const auto isFirstTag = onlyBlanksSoFar;
+            onlyBlanksSoFar = false;
 
             if (next == '?')
             {
-                if (i != 0)
+                if (! isFirstTag)
                     return false;
                 i += 2;
                 while (i + 1 < length && ! (text[i] == '?' && text[i + 1] == '>'))
@@ -136,10 +182,14 @@ namespace
                 // Names with the prefix "base64:" are decoded by the attribute
                 // reader below; a chunk never holds them.
                 const auto nameStart = i;
-                if (! readName() || ++attributes > StateChunk::maximumAttributes)
+                if (! isNameChar (text[i]) || ++attributes > StateChunk::maximumAttributes)
                     return false;
+                while (i < length && isNameChar (text[i]))
+                    ++i;
                 if (i - nameStart >= 7 && std::memcmp (text + nameStart, "base64:", 7) == 0)
                     return false;
+                if (isEscapedForm (text + nameStart, text + i))
+                    escapes.push_back (nameStart);
                 skipSpace();
                 if (i >= length || text[i] != '=')
                     return false;
@@ -186,7 +236,7 @@ namespace
             if (named.value.isBinaryData())
                 result.push_back ({ "base64:" + named.name.toString(), {} });
             else
-                result.push_back ({ named.name.toString(), named.value.toString() });
+                result.push_back ({ unescapedName (named.name.toString()), named.value.toString() });
         }
 
         return result;
@@ -253,7 +303,7 @@ namespace
 
         // The window size: one rule from the stored width.
         const auto* width = find (widthAttribute);
-        const auto size = width != nullptr ? WindowSize::fromStoredWidth (width->getDoubleValue()) : WindowSize();
+        const auto size = width != nullptr ? WindowSize::fromStoredWidth (NumberText::readLeading (*width)) : WindowSize();
         manager.storedSize.store (size);
         manager.currentSize.store (size);
 
@@ -284,7 +334,7 @@ namespace
             if (parameter == parameters.end())
                 continue;
 
-            StateChunk::applyNormalisedValue (*parameter->second, find (name)->getDoubleValue());
+            StateChunk::applyNormalisedValue (*parameter->second, NumberText::readLeading (*find (name)));
         }
     }
 }
@@ -323,7 +373,7 @@ void write (Dravolune2AudioProcessor& processor, juce::MemoryBlock& destData)
     setNumber (*preset, heightAttribute, (double) size.height);
 
     for (auto* parameter : processor.getParameters())
-        setNumber (*preset, parameterId (parameter), (double) parameter->getValue());
+        setNumber (*preset, parameterId (parameter), valueToStore (*parameter));
 
     root.addChildElement (preset);
     juce::AudioProcessor::copyXmlToBinary (root, destData);
@@ -351,10 +401,24 @@ std::optional<juce::String> extractText (const void* data, int sizeInBytes)
     if (available == 0)
         return juce::String();
 
-    if (! juce::CharPointer_UTF8::isValidString (text, (int) available) || ! hasAcceptableShape (text, available))
+    std::vector<size_t> escapes;
+    if (! juce::CharPointer_UTF8::isValidString (text, (int) available) || ! hasAcceptableShape (text, available, escapes))
         return {};
 
-    return juce::String (juce::CharPointer_UTF8 (text), juce::CharPointer_UTF8 (text + available));
+    if (escapes.empty())
+        return juce::String (juce::CharPointer_UTF8 (text), juce::CharPointer_UTF8 (text + available));
+
+    std::string escaped;
+    escaped.reserve (available + escapes.size());
+    size_t copied = 0;
+    for (const auto position : escapes)
+    {
+        escaped.append (text + copied, position - copied);
+        escaped.push_back ('_');
+        copied = position;
+    }
+    escaped.append (text + copied, available - copied);
+    return juce::String::fromUTF8 (escaped.data(), (int) escaped.size());
 }
 
 void restore (Dravolune2AudioProcessor& processor, const void* data, int sizeInBytes)

@@ -27,8 +27,11 @@ namespace StateChunk
     void restore (Dravolune2AudioProcessor& processor, const void* data, int sizeInBytes);
 
     // The XML text of a chunk (up to its first zero byte, never past the end
-    // of the data), or nothing when the wrapper, the size or the UTF-8 is
-    // wrong or the document's shape exceeds the bounds above.
+    // of the data) as the parser is given it, or nothing when the wrapper, the
+    // size or the UTF-8 is wrong or the document's shape exceeds the bounds
+    // above. Attribute names that are not valid XML names because they start
+    // with a digit, "-" or "." carry a "_" in front, which the restore takes
+    // away again.
     std::optional<juce::String> extractText (const void* data, int sizeInBytes);
 
     // Sets a parameter the way every restore does: a finite value clamped to

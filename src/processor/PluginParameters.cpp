@@ -1,5 +1,7 @@
 #include "PluginParameters.h"
 
+#include "NumberText.h"
+
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -71,7 +73,7 @@ juce::String PluginParameters::valueToText (float value, int maximumStringLength
 
 float PluginParameters::textToValue (const juce::String& text)
 {
-    const auto number = text.getDoubleValue();
+    const auto number = NumberText::readLeading (text);
 
     if (std::isnan (number))
         return 0.0f; // "nan" is no number

@@ -100,6 +100,8 @@ TEST_F (PresetFileTest, NextAndPreviousStayInTheFolderAndWrap)
         { "short only, previous", { "Bob" }, "Bob", -1, 1, "Bob" },
         { "short last, next", { "Alpha", "Bob" }, "Bob", 1, 1, "Bob" },
         { "subfolder is its own run", { "Alpha", "Sub/Delta", "Sub/Echo" }, "Sub/Echo", 1, 1, "Sub/Delta" },
+        { "order of the names shown", { "Pads", "Pads 2", "lead", "Lead-B" }, "lead", 1, 1, "Lead-B" },
+        { "order of the names shown, back", { "Pads", "Pads 2", "lead", "Lead-B" }, "Pads 2", -1, 1, "Pads" },
         { "not in the tree", { "Alpha" }, "Gone", 1, 1, nullptr },
         { "empty folder", {}, "Alpha", 1, 0, nullptr },
     };

@@ -29,6 +29,42 @@ TEST_F (PresetMenuTest, LoadMenuListsSortsTicksAndKeepsTheCurrentVisible)
     EXPECT_EQ (path, presetsPath ("a2.rfn")); // dismissed: unchanged
 }
 
+TEST_F (PresetMenuTest, SortsByTheNameShownIgnoringCase)
+{
+    // Space and "-" sort before ".", so names compared with their extension
+    // would list "Pad 2" before "Pad"; a folder is shown without what follows
+    // its last dot too.
+    for (auto name : { "Pad", "Pad 2", "lead", "Lead-B", "Keys.Soft/Warm", "Keys 2/Cold", "arp/Up" })
+        root.write ("Presets/" + juce::String (name) + ".rfn");
+
+    // Names equal but for case stay in the order the folder lists them.
+    for (auto name : { "Zed", "zed", "ZED", "Alpha" })
+        root.write ("Presets/Same/" + juce::String (name) + ".rfn");
+    juce::StringArray folderOrder;
+    for (const auto& entry : juce::RangedDirectoryIterator (root.file ("Presets/Same"), false, "*.rfn"))
+        if (entry.getFile().getFileNameWithoutExtension() != "Alpha")
+            folderOrder.add (entry.getFile().getFileNameWithoutExtension());
+    ASSERT_EQ (folderOrder.size(), 3);
+
+    juce::String path;
+    manager().getFileFromMenu (&path, "Load Preset", ".rfn", "Presets", "Preset");
+    ASSERT_EQ (dialogs->menusShown.size(), 1u);
+
+    juce::StringArray shown;
+    for (const auto& line : dialogs->menusShown[0])
+        shown.add (line.upToLastOccurrenceOf (" #", false, false));
+
+    const juce::StringArray expected {
+        "# Load Preset", "---",
+        "> arp", "  Up", "<",
+        "> Keys", "  Warm", "<",
+        "> Keys 2", "  Cold", "<",
+        "> Same", "  Alpha", "  " + folderOrder[0], "  " + folderOrder[1], "  " + folderOrder[2], "<",
+        "---", "lead", "Lead-B", "Pad", "Pad 2",
+    };
+    EXPECT_EQ (shown.joinIntoString ("\n"), expected.joinIntoString ("\n"));
+}
+
 TEST_F (PresetMenuTest, SaveMenuOffersEveryFolderWithItsOwnItems)
 {
     root.write ("Presets/One.rfn");

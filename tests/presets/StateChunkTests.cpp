@@ -26,6 +26,18 @@ namespace
         return chunkOf (root);
     }
 
+    // A chunk around XML text written by hand, for what the framework's
+    // writer would refuse to write.
+    juce::MemoryBlock chunkOfText (const juce::String& text)
+    {
+        juce::MemoryOutputStream out;
+        out.writeInt (0x21324356);
+        out.writeInt ((int) text.getNumBytesAsUTF8());
+        out << text;
+        out.writeByte (0);
+        return out.getMemoryBlock();
+    }
+
     struct Snapshot
     {
         explicit Snapshot (Dravolune2AudioProcessor& p)
@@ -209,10 +221,48 @@ TEST_F (StateChunkTest, SkipsTheLeadingAttributesByPosition)
     }
 }
 
+TEST_F (StateChunkTest, OldFormatNamesThatAreNoXmlNamesStillApply)
+{
+    // The old format names the preset in its first attribute; older versions
+    // wrote names such as "80s_Lead" that are no valid XML names. Only that
+    // name is read; the values after the sizes apply as always.
+    struct Row { const char* prefix; const char* firstName; const char* shown; };
+    const Row rows[] = {
+        { "<?xml version=\"1.0\" encoding=\"UTF-8\"?> ", "80s_Lead", "80s Lead" },
+        { "", "-6dB_Pad", "-6dB Pad" },
+        { "", ".Pad", ".Pad" },
+        { "", "_90s_Keys", " 90s Keys" },        // already valid, kept as written
+        { "", "__7", "  7" },
+        { "", "My_Warm_Pad", "My Warm Pad" },
+        { " \r\n\t<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", "Blank_Lead", "Blank Lead" },
+    };
+
+    for (const auto& row : rows)
+    {
+        auto fresh = makeProcessor (root.folder);
+        fresh->presetManager->presetPath = "/kept/Path.rfn";
+
+        juce::String text (row.prefix);
+        text << "<RFN_StateInfo><RFN_Preset " << row.firstName << "=\"\" GUI_W:=\"700.0\" GUI_H:=\"565.0\""
+             << " echoFeedback=\"0.25\" 3d_Depth=\"0.5\" -x=\"1\" echoMix=\"0.75\"/></RFN_StateInfo>";
+        const auto chunk = chunkOfText (text);
+
+        fresh->setStateInformation (chunk.getData(), (int) chunk.getSize());
+
+        EXPECT_EQ (fresh->presetManager->presetName, row.shown) << row.firstName;
+        EXPECT_EQ (fresh->presetManager->presetPath, "/kept/Path.rfn") << row.firstName;
+        EXPECT_EQ (fresh->presetManager->currentSize.load(), (WindowSize { 700, 565 })) << row.firstName;
+        EXPECT_FLOAT_EQ (parameter (*fresh, "echoFeedback")->getValue(), 0.25f) << row.firstName;
+        EXPECT_FLOAT_EQ (parameter (*fresh, "echoMix")->getValue(), 0.75f) << row.firstName;
+    }
+}
+
 TEST_F (StateChunkTest, ValuesAreClampedUnknownIdsAndNonFiniteValuesIgnored)
 {
     const auto feedbackBefore = parameter (*processor, "echoFeedback")->getValue();
     const auto mixBefore = parameter (*processor, "echoMix")->getValue();
+    const auto inputBefore = parameter (*processor, "echoInput")->getValue();
+    ASSERT_GT (parameter (*processor, "chorusRate")->getValue(), 0.0f);
 
     juce::XmlElement xml ("RFN_StateInfo");
     auto* preset = xml.createNewChildElement ("RFN_Preset");
@@ -223,7 +273,8 @@ TEST_F (StateChunkTest, ValuesAreClampedUnknownIdsAndNonFiniteValuesIgnored)
     preset->setAttribute ("GUI_H:", "0");
     for (auto [name, value] : { std::pair { "noSuchParameter", "0.3" }, { "xVector", "7" }, { "yVector", "-2" },
                                 { "echoFeedback", "nan" }, { "echoMix", "inf" }, { "sornWowAmp", "0.25" },
-                                { "chorusRange", "not a number" } })
+                                { "chorusRange", "not a number" }, { "echoInput", "1e9999999999" },
+                                { "chorusRate", "1e-9999999999" } })
         preset->setAttribute (name, value);
     const auto chunk = chunkOf (xml);
     processor->setStateInformation (chunk.getData(), (int) chunk.getSize());
@@ -234,6 +285,8 @@ TEST_F (StateChunkTest, ValuesAreClampedUnknownIdsAndNonFiniteValuesIgnored)
     EXPECT_EQ (parameter (*processor, "echoMix")->getValue(), mixBefore);
     EXPECT_EQ (parameter (*processor, "sornWowAmp")->getValue(), 0.25f);
     EXPECT_EQ (parameter (*processor, "chorusRange")->getValue(), 0.0f); // no number reads as 0
+    EXPECT_EQ (parameter (*processor, "echoInput")->getValue(), inputBefore); // an endless exponent: infinity
+    EXPECT_EQ (parameter (*processor, "chorusRate")->getValue(), 0.0f);        // or 0
     EXPECT_EQ (processor->params.xVector.load(), 1.0f);                  // the engine's value follows
 }
 

@@ -156,7 +156,7 @@ TEST (ParameterText, TextToValueReadsTheLeadingNumberAndNeverNaN)
     const Row rows[] = {
         { "12.5 Hz", 12.5f }, { " -3", -3.0f }, { "abc", 0.0f }, { "", 0.0f }, { "1e2", 100.0f },
         { "nan", 0.0f }, { "NaN %", 0.0f }, { "1e300", std::numeric_limits<float>::max() },
-        { "-1e300", -std::numeric_limits<float>::max() },
+        { "-1e300", -std::numeric_limits<float>::max() }, { "1e-9999999999", 0.0f }, { "12abc", 12.0f },
     };
     for (const auto& row : rows)
         EXPECT_EQ (PluginParameters::textToValue (row.text), row.value) << row.text;
@@ -170,6 +170,8 @@ TEST_F (ProcessorFixture, HostTextReachesTheRangeClamped)
     auto& cutoff = parameter ("phltrCutoff");
     EXPECT_FLOAT_EQ (cutoff.getValueForText ("inf"), 1.0f);
     EXPECT_FLOAT_EQ (cutoff.getValueForText ("nan"), 0.0f);
+    EXPECT_FLOAT_EQ (cutoff.getValueForText ("1e9999999999"), 1.0f);
+    EXPECT_FLOAT_EQ (cutoff.getValueForText ("-1e9999999999"), 0.0f);
     EXPECT_EQ (cutoff.getText (cutoff.convertTo0to1 (1000.0f), 100), "1000");
 }
 

@@ -1,0 +1,149 @@
+// A host that sets parameters to NaN through the VST3 interface: the state it
+// then saves holds only numbers that read back.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <limits>
+#include <unistd.h>
+
+#include "HostedPlugin.h"
+
+namespace
+{
+    juce::AudioProcessorParameter* hostParameter (HostedPlugin& plugin, const juce::String& name)
+    {
+        for (auto* p : plugin.instance->getParameters())
+            if (p->getName (100) == name)
+                return p;
+        return nullptr;
+    }
+
+    // The plug-in's own chunk inside the host's state: JUCE's VST3 hosting
+    // keeps the component state as base64 text in "IComponent"; the chunk's
+    // length is in its header.
+    std::unique_ptr<juce::XmlElement> chunkOf (const juce::MemoryBlock& hostState)
+    {
+        juce::MemoryBlock component;
+        if (auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize()))
+            if (auto* child = xml->getChildByName ("IComponent"))
+                component.fromBase64Encoding (child->getAllSubText());
+
+        if (component.getSize() < 9)
+            return {};
+        const auto length = (size_t) juce::ByteOrder::littleEndianInt (static_cast<const char*> (component.getData()) + 4);
+        if (length + 9 > component.getSize())
+            return {};
+        return juce::parseXML (juce::String::fromUTF8 (static_cast<const char*> (component.getData()) + 8, (int) length));
+    }
+
+    // What the process writes to stderr while it lives, instead of the
+    // terminal.
+    class CapturedStandardError
+    {
+    public:
+        CapturedStandardError() : file (std::tmpfile()), saved (::dup (2))
+        {
+            std::cerr.flush();
+            std::fflush (stderr);
+            if (file != nullptr)
+                ::dup2 (::fileno (file), 2);
+        }
+
+        ~CapturedStandardError()
+        {
+            restore();
+            if (file != nullptr)
+                std::fclose (file);
+        }
+
+        juce::String finish()
+        {
+            restore();
+            juce::MemoryOutputStream text;
+            if (file != nullptr)
+            {
+                std::rewind (file);
+                char buffer[4096];
+                for (size_t got; (got = std::fread (buffer, 1, sizeof (buffer), file)) > 0;)
+                    text.write (buffer, got);
+            }
+            return text.toString();
+        }
+
+    private:
+        void restore()
+        {
+            if (saved < 0)
+                return;
+            std::cerr.flush();
+            std::fflush (stderr);
+            ::dup2 (saved, 2);
+            ::close (saved);
+            saved = -1;
+        }
+
+        FILE* file;
+        int saved;
+    };
+}
+
+TEST (BundleState, NonFiniteValuesFromTheHostAreSavedAsDefaults)
+{
+    HostedPlugin first;
+    ASSERT_NE (first.instance, nullptr) << first.error;
+
+    // A float, a switch and a choice, each moved away from its default, then
+    // set to NaN. The framework's parameter classes inside the plug-in check
+    // the value they are handed against their range and log that check; the
+    // host sends NaN on purpose here, so only that check may appear.
+    const char* const names[] = { "Echo Dry/Wet Mix", "Echo On/Off", "Echo Rate Left" };
+    {
+        CapturedStandardError log;
+        for (const auto* name : names)
+        {
+            auto* p = hostParameter (first, name);
+            ASSERT_NE (p, nullptr) << name;
+            p->setValueNotifyingHost (p->getDefaultValue() > 0.5f ? 0.0f : 1.0f);
+            p->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+        }
+
+        for (const auto& line : juce::StringArray::fromLines (log.finish().trim()))
+            EXPECT_TRUE (line.isEmpty() || line.startsWith ("JUCE Assertion failure in juce_NormalisableRange.h")) << line;
+    }
+
+    // From here on nothing may log: saving and restoring handle it all.
+    juce::MemoryBlock hostState;
+    first.instance->getStateInformation (hostState);
+    const auto chunk = chunkOf (hostState);
+    ASSERT_NE (chunk, nullptr);
+    const auto* preset = chunk->getChildByName ("RFN_Preset");
+    ASSERT_NE (preset, nullptr);
+
+    // After the paths, the sub-preset paths and the text slots, every value
+    // is a plain finite number.
+    ASSERT_EQ (preset->getNumAttributes(), 141);
+    for (int i = 41; i < preset->getNumAttributes(); ++i)
+    {
+        const auto value = preset->getAttributeValue (i);
+        EXPECT_TRUE (value.containsOnly ("0123456789.-e") && std::isfinite (value.getDoubleValue()))
+            << preset->getAttributeName (i) << "=" << value;
+    }
+
+    HostedPlugin second;
+    ASSERT_NE (second.instance, nullptr) << second.error;
+    second.instance->setStateInformation (hostState.getData(), (int) hostState.getSize());
+
+    for (auto* p : second.instance->getParameters())
+        EXPECT_TRUE (std::isfinite (p->getValue())) << p->getName (100);
+
+    // The float and the switch held NaN, so they come back at their defaults.
+    for (const auto* name : { "Echo Dry/Wet Mix", "Echo On/Off" })
+    {
+        auto* p = hostParameter (second, name);
+        ASSERT_NE (p, nullptr) << name;
+        EXPECT_FLOAT_EQ (p->getValue(), p->getDefaultValue()) << name;
+    }
+}
