@@ -29,21 +29,6 @@ namespace
             element.setAttribute (name, value);
     }
 
-    // A host can set a parameter to a non-finite value through its plug-in
-    // interface; the chunk then stores the parameter's default, so that every
-    // number in it reads back. A float parameter's raw value is checked first:
-    // reading its normalised value would pass a non-finite raw value through
-    // the range's conversion, which the framework checks with an assertion.
-    double valueToStore (juce::AudioProcessorParameter& parameter)
-    {
-        if (auto* floatParameter = dynamic_cast<juce::AudioParameterFloat*> (&parameter))
-            if (! std::isfinite (floatParameter->get()))
-                return (double) parameter.getDefaultValue();
-
-        const auto value = parameter.getValue();
-        return std::isfinite (value) ? (double) value : (double) parameter.getDefaultValue();
-    }
-
     juce::String subPresetAttribute (int slot) { return "SubPreset:" + juce::String (slot); }
     juce::String textEntryAttribute (int slot) { return "TxEnt:" + juce::String (slot); }
 
@@ -341,6 +326,22 @@ namespace
 
 namespace StateChunk
 {
+// A host can set a parameter to a non-finite value through its plug-in
+// interface; what is stored is then the parameter's default, so that every
+// number in a chunk or file reads back. A float parameter's raw value is
+// checked first: reading its normalised value would pass a non-finite raw
+// value through the range's conversion, which the framework checks with an
+// assertion.
+double storedNormalisedValue (juce::AudioProcessorParameter& parameter)
+{
+    if (auto* floatParameter = dynamic_cast<juce::AudioParameterFloat*> (&parameter))
+        if (! std::isfinite (floatParameter->get()))
+            return (double) parameter.getDefaultValue();
+
+    const auto value = parameter.getValue();
+    return std::isfinite (value) ? (double) value : (double) parameter.getDefaultValue();
+}
+
 void applyNormalisedValue (juce::AudioProcessorParameter& parameter, double value)
 {
     if (! std::isfinite (value))
@@ -373,7 +374,7 @@ void write (Dravolune2AudioProcessor& processor, juce::MemoryBlock& destData)
     setNumber (*preset, heightAttribute, (double) size.height);
 
     for (auto* parameter : processor.getParameters())
-        setNumber (*preset, parameterId (parameter), valueToStore (*parameter));
+        setNumber (*preset, parameterId (parameter), storedNormalisedValue (*parameter));
 
     root.addChildElement (preset);
     juce::AudioProcessor::copyXmlToBinary (root, destData);

@@ -34,6 +34,10 @@ namespace StateChunk
     // away again.
     std::optional<juce::String> extractText (const void* data, int sizeInBytes);
 
+    // The normalised value a chunk or sub-preset file stores for a parameter:
+    // its current value, or its default while it holds a non-finite value.
+    double storedNormalisedValue (juce::AudioProcessorParameter& parameter);
+
     // Sets a parameter the way every restore does: a finite value clamped to
     // [0, 1], the parameter's setValue and then its change notification,
     // without a gesture. Non-finite values are ignored.

@@ -123,7 +123,7 @@ juce::MemoryBlock PresetManager::createSubPresetData (int sectionSlot) const
             return;
 
         if (auto* parameter = findParameter (*audioProcessor, entry.parameterId))
-            out.writeFloat (parameter->getValue());
+            out.writeFloat ((float) StateChunk::storedNormalisedValue (*parameter));
     });
 
     out.flush();

@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <iostream>
 #include <limits>
-#include <unistd.h>
 
+#include "CapturedStandardError.h"
 #include "HostedPlugin.h"
 
 namespace
@@ -38,56 +36,6 @@ namespace
             return {};
         return juce::parseXML (juce::String::fromUTF8 (static_cast<const char*> (component.getData()) + 8, (int) length));
     }
-
-    // What the process writes to stderr while it lives, instead of the
-    // terminal.
-    class CapturedStandardError
-    {
-    public:
-        CapturedStandardError() : file (std::tmpfile()), saved (::dup (2))
-        {
-            std::cerr.flush();
-            std::fflush (stderr);
-            if (file != nullptr)
-                ::dup2 (::fileno (file), 2);
-        }
-
-        ~CapturedStandardError()
-        {
-            restore();
-            if (file != nullptr)
-                std::fclose (file);
-        }
-
-        juce::String finish()
-        {
-            restore();
-            juce::MemoryOutputStream text;
-            if (file != nullptr)
-            {
-                std::rewind (file);
-                char buffer[4096];
-                for (size_t got; (got = std::fread (buffer, 1, sizeof (buffer), file)) > 0;)
-                    text.write (buffer, got);
-            }
-            return text.toString();
-        }
-
-    private:
-        void restore()
-        {
-            if (saved < 0)
-                return;
-            std::cerr.flush();
-            std::fflush (stderr);
-            ::dup2 (saved, 2);
-            ::close (saved);
-            saved = -1;
-        }
-
-        FILE* file;
-        int saved;
-    };
 }
 
 TEST (BundleState, NonFiniteValuesFromTheHostAreSavedAsDefaults)

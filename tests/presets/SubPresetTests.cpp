@@ -1,6 +1,10 @@
 // Section sub-presets: file bytes per section, loading, and the randomiser.
 
+#include "CapturedStandardError.h"
 #include "PresetTestSupport.h"
+
+#include <cmath>
+#include <limits>
 
 #include "presets/SubPresets.h"
 
@@ -89,6 +93,26 @@ TEST_F (SubPresetTest, SavedFilesHoldTheSectionInTableOrder)
         for (size_t i = 0; i < row.ids.size(); ++i)
             EXPECT_EQ (floatAt (data, (int) i), parameter (*processor, row.ids[i])->getValue()) << row.ids[i];
     }
+}
+
+TEST_F (SubPresetTest, AValueTheHostLeftNonFiniteIsSavedAsItsDefault)
+{
+    // A host can hand a float parameter NaN; the framework's range check logs
+    // that on purpose, and nothing else may be logged.
+    auto* depth = parameter (*processor, "chorusDepth");
+    depth->setValueNotifyingHost (0.25f);
+    {
+        CapturedStandardError log;
+        depth->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+        for (const auto& line : juce::StringArray::fromLines (log.finish().trim()))
+            EXPECT_TRUE (line.isEmpty() || line.startsWith ("JUCE Assertion failure in juce_NormalisableRange.h")) << line;
+    }
+
+    const auto data = manager().createSubPresetData (2);
+    ASSERT_EQ (data.getSize(), sections[2].bytes);
+    for (int i = 0; i < (int) sections[2].ids.size(); ++i)
+        EXPECT_TRUE (std::isfinite (floatAt (data, i))) << sections[2].ids[(size_t) i];
+    EXPECT_EQ (floatAt (data, 4), depth->getDefaultValue());
 }
 
 TEST_F (SubPresetTest, LoadingAppliesWhatTheFileHolds)
