@@ -20,12 +20,6 @@ namespace
         return EngineMath::fractionalPart (x);
     }
 
-    // Tempo that the AutoMod oscillators run at: 60 / bpm must stay finite.
-    double autoModTempo (double hostBpm) noexcept
-    {
-        return std::isfinite (hostBpm) && hostBpm > 0.0 ? hostBpm : 120.0;
-    }
-
     // Modulated position of one axis from its user position v, orbit depth o,
     // signed jump depth j and overall depth d.
     float modulatedPosition (float jump, float jumpOut, float orbit, float lfoOut, float v, float depth) noexcept
@@ -121,7 +115,7 @@ void Sorn::process (const StageBlock& block)
     auto& p = *params;
 
     // AutoMod block start: tempo and beat position.
-    const auto bpm = autoModTempo (block.hostBpm);
+    const auto bpm = beatClockTempo (block.hostBpm);
     for (auto* lfo : { &lfoX, &lfoY })
     {
         lfo->bpm = bpm;
