@@ -95,7 +95,7 @@ static void BM_Sorn (benchmark::State& state)
         sorn->process (block);
         benchmark::DoNotOptimize (block.left);
     }
-    setCounters (state, bench.sampleRate, sizeof (Sorn));
+    setCounters (state, bench.sampleRate, sizeof (Sorn) + 2.0 * Sorn::lineLength * sizeof (double));
 }
 BENCHMARK (BM_Sorn)->Unit (benchmark::kMicrosecond);
 

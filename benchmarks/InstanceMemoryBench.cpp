@@ -1,5 +1,6 @@
 // Resident memory that one processor instance adds: made but never prepared
-// (as a host makes instances to scan a plug-in), and made then prepared.
+// (as a host makes instances to scan a plug-in), made and released without a
+// prepare (a VST3 host's scan ends with a release), and made then prepared.
 // Reads the process's resident set from /proc/self/statm around each step.
 
 #include <benchmark/benchmark.h>
@@ -22,7 +23,9 @@ namespace
         return static_cast<double> (residentPages) * static_cast<double> (sysconf (_SC_PAGESIZE)) / 1.0e6;
     }
 
-    void measureInstance (benchmark::State& state, bool prepare)
+    enum class Step { none, release, prepare };
+
+    void measureInstance (benchmark::State& state, Step step)
     {
         // A fixed threshold keeps every large block in its own mapping that
         // is returned on release; with glibc's moving threshold a freed
@@ -39,7 +42,9 @@ namespace
         {
             const auto before = residentMegabytes();
             auto processor = std::make_unique<Dravolune2AudioProcessor>();
-            if (prepare)
+            if (step == Step::release)
+                processor->releaseResources();
+            if (step == Step::prepare)
                 processor->prepareToPlay (48000.0, 512);
             total += residentMegabytes() - before;
 
@@ -52,10 +57,12 @@ namespace
     }
 }
 
-static void BM_InstanceMadeNotPrepared (benchmark::State& state) { measureInstance (state, false); }
-static void BM_InstanceMadeAndPrepared (benchmark::State& state) { measureInstance (state, true); }
+static void BM_InstanceMadeNotPrepared (benchmark::State& state) { measureInstance (state, Step::none); }
+static void BM_InstanceMadeAndReleased (benchmark::State& state) { measureInstance (state, Step::release); }
+static void BM_InstanceMadeAndPrepared (benchmark::State& state) { measureInstance (state, Step::prepare); }
 
 BENCHMARK (BM_InstanceMadeNotPrepared)->Iterations (5)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_InstanceMadeAndReleased)->Iterations (5)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_InstanceMadeAndPrepared)->Iterations (5)->Unit (benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

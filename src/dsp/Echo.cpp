@@ -34,20 +34,15 @@ namespace
     }
 }
 
-Echo::Echo (PluginParameters* parameters)
-    : params (parameters),
-      delayLineL ((size_t) lineLength, 0.0f),
-      delayLineR ((size_t) lineLength, 0.0f)
-{
-}
+Echo::Echo (PluginParameters* parameters) : params (parameters) {}
 
 void Echo::prepare (double newSampleRate)
 {
     sampleRate = newSampleRate;
     maxFrequency = (float) std::min (20000.0, 0.49 * newSampleRate);
     writeIndex = 0;
-    std::fill (delayLineL.begin(), delayLineL.end(), 0.0f);
-    std::fill (delayLineR.begin(), delayLineR.end(), 0.0f);
+    delayLineL.clear();
+    delayLineR.clear();
     feedbackL = feedbackR = 0.0f;
 
     for (auto* smoother : { &feedbackSmoother, &dampSmoother, &inputSmoother, &mixSmoother, &ySmoother, &depthSmoother })
@@ -61,8 +56,8 @@ void Echo::prepare (double newSampleRate)
 void Echo::release()
 {
     writeIndex = 0;
-    std::fill (delayLineL.begin(), delayLineL.end(), 0.0f);
-    std::fill (delayLineR.begin(), delayLineR.end(), 0.0f);
+    delayLineL.clearIfInUse();
+    delayLineR.clearIfInUse();
     feedbackL = feedbackR = 0.0f;
 }
 

@@ -77,6 +77,11 @@ void Dravolune2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     for (auto channel = numInputs; channel < juce::jmin (numOutputs, numChannels); ++channel)
         buffer.clear (channel, 0, numSamples);
 
+    // Before the first prepareToPlay the stages have no sample rate and their
+    // delay lines hold memory that was never cleared: the block passes through.
+    if (! (sampleRate > 0.0))
+        return;
+
     updateTransport();
 
     // Dry copy: a real copy of the samples into the member buffer (the host's

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "EngineStageRig.h"
@@ -168,8 +169,8 @@ TEST (Echo, NonFiniteInputSamplesDoNotPoisonTheLines)
 
         EXPECT_TRUE (allFinite (signal.left, 11)) << filter;
         EXPECT_TRUE (allFinite (signal.right, 11)) << filter;
-        EXPECT_TRUE (allFinite (rig.echo->delayLineL)) << filter;
-        EXPECT_TRUE (allFinite (rig.echo->delayLineR)) << filter;
+        for (const auto* line : { &rig.echo->delayLineL, &rig.echo->delayLineR })
+            EXPECT_TRUE (std::all_of (line->data(), line->data() + line->size(), [] (float v) { return std::isfinite (v); })) << filter;
         EXPECT_GT (peakOf (signal.left, 40000, 48000), 0.05f) << filter;
     }
 }

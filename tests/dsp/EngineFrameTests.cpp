@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "dsp/Chorus.h"
+#include "dsp/Echo.h"
 #include "dsp/Sorn.h"
 #include "processor/PluginProcessor.h"
 
@@ -509,4 +511,39 @@ TEST_F (EngineFrame, ReleaseThenProcessStartsFromSilentLines)
     processor->processBlock (buffer, midi);
     EXPECT_EQ (buffer.getSample (0, 0), 0.0f);
     EXPECT_EQ (buffer.getSample (1, 1), 1.0f);
+}
+
+TEST (EngineFrameUnprepared, AnInstanceNeverPreparedPassesBlocksThroughAndLeavesItsLinesUntouched)
+{
+    // Hosts make instances only to scan the plug-in; a VST3 host's scan ends
+    // with a release. The lines' memory stays unwritten (so not resident) and
+    // unread until the first prepare clears it.
+    auto processor = std::make_unique<Dravolune2AudioProcessor>();
+    const auto linesCleared = [&processor]
+    {
+        return std::vector<bool> { processor->chorusEngine->delayLineL.isCleared(), processor->chorusEngine->delayLineR.isCleared(),
+                                   processor->sornEngine->delayLineL.isCleared(), processor->sornEngine->delayLineR.isCleared(),
+                                   processor->echoEngine->delayLineL.isCleared(), processor->echoEngine->delayLineR.isCleared() };
+    };
+
+    processor->releaseResources();
+    EXPECT_EQ (linesCleared(), std::vector<bool> (6, false));
+
+    juce::AudioBuffer<float> buffer (2, 256);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < 256; ++i)
+            buffer.setSample (ch, i, std::sin (0.1f * static_cast<float> (i + 7 * ch)));
+    const juce::AudioBuffer<float> input (buffer);
+    juce::MidiBuffer midi;
+    processor->processBlock (buffer, midi);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < 256; ++i)
+            ASSERT_EQ (buffer.getSample (ch, i), input.getSample (ch, i)) << "channel " << ch << ", sample " << i;
+    EXPECT_EQ (processor->ppqPosition, 0.0);
+    EXPECT_EQ (linesCleared(), std::vector<bool> (6, false));
+
+    processor->prepareToPlay (sampleRate, 256);
+    EXPECT_EQ (linesCleared(), std::vector<bool> (6, true));
+    processor->processBlock (buffer, midi);
+    EXPECT_NE (buffer.getSample (0, 100), input.getSample (0, 100)); // the stages run now
 }
