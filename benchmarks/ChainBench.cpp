@@ -95,7 +95,7 @@ static void BM_Sorn (benchmark::State& state)
         sorn->process (block);
         benchmark::DoNotOptimize (block.left);
     }
-    setCounters (state, bench.sampleRate, sizeof (Sorn));
+    setCounters (state, bench.sampleRate, sizeof (Sorn) + 2.0 * Sorn::lineLength * sizeof (double));
 }
 BENCHMARK (BM_Sorn)->Unit (benchmark::kMicrosecond);
 
@@ -152,6 +152,26 @@ static void BM_Echo (benchmark::State& state)
     setCounters (state, bench.sampleRate, sizeof (Echo) + 2.0 * Echo::lineLength * sizeof (float));
 }
 BENCHMARK (BM_Echo)->Unit (benchmark::kMicrosecond);
+
+// The echo in tempo mode at a tempo so close to 0 that the delay target is far
+// beyond the line (held at the line's longest delay), on or off.
+static void BM_EchoVanishingTempo (benchmark::State& state)
+{
+    StageBench bench;
+    bench.processor->params.echoSync = 1;
+    bench.processor->params.echoPower = state.range (0) != 0;
+    auto echo = std::make_unique<Echo> (&bench.processor->params);
+    echo->prepare (bench.sampleRate);
+    for (auto _ : state)
+    {
+        auto block = bench.nextBlock (state);
+        block.hostBpm = 1.0e-300;
+        echo->process (block, *bench.sorn);
+        benchmark::DoNotOptimize (block.left);
+    }
+    setCounters (state, bench.sampleRate, sizeof (Echo) + 2.0 * Echo::lineLength * sizeof (float));
+}
+BENCHMARK (BM_EchoVanishingTempo)->Arg (0)->Arg (1)->ArgName ("power")->Unit (benchmark::kMicrosecond);
 
 static void BM_Lofi (benchmark::State& state)
 {

@@ -12,12 +12,7 @@ namespace
     bool load (const std::atomic<bool>& value) noexcept { return value.load (std::memory_order_relaxed); }
 }
 
-Chorus::Chorus (PluginParameters* parameters)
-    : params (parameters),
-      delayLineL ((size_t) lineLength, 0.0f),
-      delayLineR ((size_t) lineLength, 0.0f)
-{
-}
+Chorus::Chorus (PluginParameters* parameters) : params (parameters) {}
 
 void Chorus::prepare (double newSampleRate)
 {
@@ -25,8 +20,8 @@ void Chorus::prepare (double newSampleRate)
     inverseSampleRate = 1.0 / newSampleRate;
     writeIndex = 0;
     feedbackL = feedbackR = 0.0f;
-    std::fill (delayLineL.begin(), delayLineL.end(), 0.0f);
-    std::fill (delayLineR.begin(), delayLineR.end(), 0.0f);
+    delayLineL.clear();
+    delayLineR.clear();
     phaseA = phaseB = 0.0f;
 
     rateSmoother.reset (newSampleRate, 0.3);
@@ -42,8 +37,8 @@ void Chorus::release()
 {
     writeIndex = 0;
     feedbackL = feedbackR = 0.0f;
-    std::fill (delayLineL.begin(), delayLineL.end(), 0.0f);
-    std::fill (delayLineR.begin(), delayLineR.end(), 0.0f);
+    delayLineL.clearIfInUse();
+    delayLineR.clearIfInUse();
 }
 
 float Chorus::triangle (float q) noexcept
@@ -63,7 +58,7 @@ float Chorus::triangle (float q) noexcept
     return (float) (0.5 - 0.5 * w);
 }
 
-float Chorus::readLine (const std::vector<float>& line, double position) const noexcept
+float Chorus::readLine (const DelayLineMemory<float>& line, double position) const noexcept
 {
     // The position is inside [0, lineLength) for every delay the parameters
     // allow; anything else (a non-finite or far-out value) is folded back

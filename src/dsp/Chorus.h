@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "DelayLineMemory.h"
 #include "LinearSmoother.h"
 #include "StageBlock.h"
 
@@ -37,9 +36,9 @@ public:
     float feedbackR = 0.0f;
 
     // The lines store single-precision samples: everything written into them
-    // and read from them is computed in single precision.
-    std::vector<float> delayLineL;
-    std::vector<float> delayLineR;
+    // and read from them is computed in single precision. Cleared by prepare.
+    DelayLineMemory<float> delayLineL { lineLength };
+    DelayLineMemory<float> delayLineR { lineLength };
 
     double delayTime[2] {};       // this sample's delay per channel, seconds
     double centreDelayTime[2] {}; // this sample's centre delay, seconds
@@ -54,5 +53,5 @@ public:
     LinearSmoother ySmoother;
 
 private:
-    float readLine (const std::vector<float>& line, double position) const noexcept;
+    float readLine (const DelayLineMemory<float>& line, double position) const noexcept;
 };

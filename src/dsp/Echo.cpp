@@ -17,8 +17,9 @@ namespace
     constexpr float offsetRange = 1.3f - 1.0f;
     constexpr float feedbackScale = 0.9f;
 
-    // Brings a read position into [0, length) with one remainder; a value
-    // that is not finite reads at 0 instead of indexing the line.
+    // Brings a read position into [0, length). Delays stay within the line,
+    // so one addition does; anything else is folded with one remainder, and a
+    // value that is not finite reads at 0 instead of indexing the line.
     double wrapPosition (double position, double length) noexcept
     {
         if (position >= 0.0 && position < length)
@@ -33,20 +34,15 @@ namespace
     }
 }
 
-Echo::Echo (PluginParameters* parameters)
-    : params (parameters),
-      delayLineL ((size_t) lineLength, 0.0f),
-      delayLineR ((size_t) lineLength, 0.0f)
-{
-}
+Echo::Echo (PluginParameters* parameters) : params (parameters) {}
 
 void Echo::prepare (double newSampleRate)
 {
     sampleRate = newSampleRate;
     maxFrequency = (float) std::min (20000.0, 0.49 * newSampleRate);
     writeIndex = 0;
-    std::fill (delayLineL.begin(), delayLineL.end(), 0.0f);
-    std::fill (delayLineR.begin(), delayLineR.end(), 0.0f);
+    delayLineL.clear();
+    delayLineR.clear();
     feedbackL = feedbackR = 0.0f;
 
     for (auto* smoother : { &feedbackSmoother, &dampSmoother, &inputSmoother, &mixSmoother, &ySmoother, &depthSmoother })
@@ -60,8 +56,8 @@ void Echo::prepare (double newSampleRate)
 void Echo::release()
 {
     writeIndex = 0;
-    std::fill (delayLineL.begin(), delayLineL.end(), 0.0f);
-    std::fill (delayLineR.begin(), delayLineR.end(), 0.0f);
+    delayLineL.clearIfInUse();
+    delayLineR.clearIfInUse();
     feedbackL = feedbackR = 0.0f;
 }
 
@@ -91,6 +87,7 @@ void Echo::process (const StageBlock& block, Sorn& sorn)
     const auto secondsPerBeat = 60.0 / bpm;
     const auto sr = sampleRate;
     const auto length = (double) lineLength;
+    const auto longestDelay = length - 1.0;
 
     float* const left = block.left;
     float* const right = block.right;
@@ -118,8 +115,10 @@ void Echo::process (const StageBlock& block, Sorn& sorn)
 
         const auto k = 1.0f + load (params->echoOffset) * offsetRange / 100.0f;
 
-        // Delay targets; a target that is not a finite number (a tempo close
-        // to zero) is skipped and the delay keeps gliding to the last one.
+        // Delay targets. A target beyond the line (a slow tempo, or one so
+        // close to zero that it overflows) reads the oldest sample the line
+        // holds instead of wrapping round to recent ones; a target that is not
+        // a number is skipped and the delay keeps gliding to the last one.
         double newTarget[2] = { targetDelay[0], targetDelay[1] };
         if (load (params->echoSync) == 1)
         {
@@ -136,8 +135,8 @@ void Echo::process (const StageBlock& block, Sorn& sorn)
             newTarget[1] = sr * (double) (load (params->echoTimeRight) * mod[1] * 0.001f);
         }
         for (int c = 0; c < 2; ++c)
-            if (std::isfinite (newTarget[c]))
-                targetDelay[c] = newTarget[c];
+            if (! std::isnan (newTarget[c]))
+                targetDelay[c] = std::min (newTarget[c], longestDelay);
 
         float wet[2];
         for (int c = 0; c < 2; ++c)

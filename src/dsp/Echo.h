@@ -2,8 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-#include <vector>
-
+#include "DelayLineMemory.h"
 #include "LinearSmoother.h"
 #include "StageBlock.h"
 
@@ -40,9 +39,9 @@ public:
     double sampleRate = -1.0;
 
     // Single-precision samples: the saturator's float result is what is
-    // written, and reads are narrowed to float.
-    std::vector<float> delayLineL;
-    std::vector<float> delayLineR;
+    // written, and reads are narrowed to float. Cleared by prepare.
+    DelayLineMemory<float> delayLineL { lineLength };
+    DelayLineMemory<float> delayLineR { lineLength };
 
     float feedbackL = 0.0f;
     float feedbackR = 0.0f;

@@ -20,12 +20,6 @@ namespace
         return EngineMath::fractionalPart (x);
     }
 
-    // Tempo that the AutoMod oscillators run at: 60 / bpm must stay finite.
-    double autoModTempo (double hostBpm) noexcept
-    {
-        return std::isfinite (hostBpm) && hostBpm > 0.0 ? hostBpm : 120.0;
-    }
-
     // Modulated position of one axis from its user position v, orbit depth o,
     // signed jump depth j and overall depth d.
     float modulatedPosition (float jump, float jumpOut, float orbit, float lfoOut, float v, float depth) noexcept
@@ -59,7 +53,9 @@ void Sorn::prepare (double newSampleRate)
 {
     sampleRate = newSampleRate;
     inverseSampleRate = 1.0 / newSampleRate;
-    release();
+    writeIndex = 0;
+    delayLineL.clear();
+    delayLineR.clear();
 
     for (auto* lfo : { &wowLfo, &flutterLfo, &lfoX, &lfoY })
         lfo->setSampleRate (newSampleRate);
@@ -90,8 +86,8 @@ void Sorn::prepare (double newSampleRate)
 void Sorn::release()
 {
     writeIndex = 0;
-    std::fill (std::begin (delayLineL), std::end (delayLineL), 0.0);
-    std::fill (std::begin (delayLineR), std::end (delayLineR), 0.0);
+    delayLineL.clearIfInUse();
+    delayLineR.clearIfInUse();
 }
 
 double Sorn::readLine (const double* line, int writeIndex, double delaySamples) noexcept
@@ -121,7 +117,7 @@ void Sorn::process (const StageBlock& block)
     auto& p = *params;
 
     // AutoMod block start: tempo and beat position.
-    const auto bpm = autoModTempo (block.hostBpm);
+    const auto bpm = beatClockTempo (block.hostBpm);
     for (auto* lfo : { &lfoX, &lfoY })
     {
         lfo->bpm = bpm;
@@ -203,8 +199,8 @@ void Sorn::processSamples (const StageBlock& block)
     const auto stereo = block.stereo;
     float* __restrict const left = block.left;
     float* __restrict const right = stereo ? block.right : nullptr;
-    double* __restrict const lineL = delayLineL;
-    double* __restrict const lineR = delayLineR;
+    double* __restrict const lineL = delayLineL.data();
+    double* __restrict const lineR = delayLineR.data();
 
     // The running state lives in locals for the loop and is stored back after it.
     auto wowPhaseNow = wowPhase;

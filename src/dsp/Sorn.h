@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "DelayLineMemory.h"
 #include "LFO.h"
 #include "LinearSmoother.h"
 #include "StageBlock.h"
@@ -67,8 +68,9 @@ public:
     float lfoOutX = 0.0f, lfoOutY = 0.0f;
     float jumpOutX = 0.0f, jumpOutY = 0.0f;
 
-    double delayLineL[lineLength] {};
-    double delayLineR[lineLength] {};
+    // Cleared by prepare.
+    DelayLineMemory<double> delayLineL { lineLength };
+    DelayLineMemory<double> delayLineR { lineLength };
 
     // One-pole smoothed position that drives the pitch modulation.
     double smoothedX = 0.0;

@@ -77,6 +77,11 @@ void Dravolune2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     for (auto channel = numInputs; channel < juce::jmin (numOutputs, numChannels); ++channel)
         buffer.clear (channel, 0, numSamples);
 
+    // Before the first prepareToPlay the stages have no sample rate and their
+    // delay lines hold memory that was never cleared: the block passes through.
+    if (! (sampleRate > 0.0))
+        return;
+
     updateTransport();
 
     // Dry copy: a real copy of the samples into the member buffer (the host's
@@ -114,10 +119,12 @@ void Dravolune2AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, j
     masterEngine->process (block, params.outputVolume.load (std::memory_order_relaxed),
                            params.dryWetMix.load (std::memory_order_relaxed));
 
-    // While stopped the processor runs its own beat clock, so that tempo-synced
-    // modulation keeps moving.
-    if (isPlaying == 0 && sampleRate > 0.0)
-        ppqPosition += numSamples * ((hostBpm / 60.0) / sampleRate);
+    // The processor's own beat clock moves on to where this block ends, at the
+    // tempo the AutoMod oscillators ran at. While stopped the next block starts
+    // there, so that tempo-synced modulation keeps moving; while playing the
+    // next block takes the host's position instead, and the first block after
+    // a stop continues from where the last playing block ended.
+    ppqPosition += numSamples * ((beatClockTempo (hostBpm) / 60.0) / sampleRate);
 }
 
 void Dravolune2AudioProcessor::updateTransport()

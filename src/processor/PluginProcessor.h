@@ -50,11 +50,13 @@ public:
     juce::AudioProcessorValueTreeState apvts;
     PluginParameters params;
 
-    // Transport, updated at the start of every block.
+    // Transport, updated at the start of every block. After a block
+    // ppqPosition is where that block ended, the start of the next block
+    // unless the host then plays and reports its own position.
     int isPlaying = 0;
-    double sampleRate = 0.0;
+    double sampleRate = 0.0; // 0 until the first prepareToPlay
     double ppqPosition = 0.0;
-    double hostBpm = 120.0;
+    double hostBpm = 120.0;  // as the host sent it (the echo has its own rule for 0 or less)
 
     std::unique_ptr<Chorus> chorusEngine;
     std::unique_ptr<Sorn> sornEngine;

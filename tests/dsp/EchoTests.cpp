@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "EngineStageRig.h"
@@ -168,16 +169,16 @@ TEST (Echo, NonFiniteInputSamplesDoNotPoisonTheLines)
 
         EXPECT_TRUE (allFinite (signal.left, 11)) << filter;
         EXPECT_TRUE (allFinite (signal.right, 11)) << filter;
-        EXPECT_TRUE (allFinite (rig.echo->delayLineL)) << filter;
-        EXPECT_TRUE (allFinite (rig.echo->delayLineR)) << filter;
+        for (const auto* line : { &rig.echo->delayLineL, &rig.echo->delayLineR })
+            EXPECT_TRUE (std::all_of (line->data(), line->data() + line->size(), [] (float v) { return std::isfinite (v); })) << filter;
         EXPECT_GT (peakOf (signal.left, 40000, 48000), 0.05f) << filter;
     }
 }
 
 TEST (Echo, AVanishingTempoNeitherStallsNorIndexesOutsideTheLines)
 {
-    // A tempo this close to 0 makes the target overflow or become huge; the
-    // stage keeps the last finite target and folds huge delays with one remainder.
+    // A tempo this close to 0 makes the target huge or overflow; the stage
+    // holds it at the longest delay the line gives.
     for (const double bpm : { 1.0e-300, 4.9e-324, 1.0e-3 })
     {
         EchoRig rig;
@@ -189,6 +190,36 @@ TEST (Echo, AVanishingTempoNeitherStallsNorIndexesOutsideTheLines)
         rig.render (signal, bpm);
 
         EXPECT_TRUE (allFinite (signal.left)) << bpm;
+        EXPECT_EQ (rig.echo->targetDelay[0], Echo::lineLength - 1.0) << bpm;
+        EXPECT_EQ (rig.echo->targetDelay[1], Echo::lineLength - 1.0) << bpm;
         EXPECT_TRUE (std::isfinite (rig.echo->currentDelay[0])) << bpm;
     }
+}
+
+TEST (Echo, ADelayLongerThanTheLineRepeatsTheOldestSampleInsteadOfWrapping)
+{
+    // 3 bpm at 48 kHz: four beats are 80 s, longer than the line's 64 s.
+    // With no send modulation and the glide settled, a click returns after
+    // the longest delay the line holds.
+    constexpr double bpm = 3.0;
+    constexpr int length = Echo::lineLength;
+    EchoRig rig;
+    rig.params.echoSync = 1;
+    rig.params.echoRateLeft = 0;
+    rig.params.echoRateRight = 0;
+    StereoSignal silence (250000);
+    rig.render (silence, bpm, 4096);
+    ASSERT_NEAR (rig.echo->currentDelay[0], length - 1.0, 0.01);
+
+    auto signal = std::make_unique<StereoSignal> (length + 10);
+    signal->left[0] = 1.0f;
+    signal->right[0] = 0.5f;
+    rig.render (*signal, bpm, 4096);
+
+    for (const auto* channel : { &signal->left, &signal->right })
+    {
+        EXPECT_NEAR (indexOfPeak (*channel, 1, length + 10), length - 1, 1);
+        EXPECT_LT (peakOf (*channel, 1, length - 2), 1.0e-6f);
+    }
+    EXPECT_NEAR (signal->left[(size_t) length], 0.890625f, 2.0e-3f);
 }

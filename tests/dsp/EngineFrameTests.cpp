@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "dsp/Chorus.h"
+#include "dsp/Echo.h"
 #include "dsp/Sorn.h"
 #include "processor/PluginProcessor.h"
 
@@ -81,12 +84,14 @@ TEST_F (EngineFrame, TransportFromTheHostAndTheOwnBeatClock)
         bool playing;
         double hostBpm;      // processor's tempo after the block
         int isPlaying;
-        double ppqAfter;     // processor's beat position after the block
+        double ppqAfter;     // processor's beat position after the block (where the next one starts)
         double autoModBpm;   // tempo the AutoMod oscillators ran at
         double autoModPhase; // synced cycle position of AutoMod X on the block's last sample (4 beats per cycle)
     };
 
     // One block of 480 samples from beat 0: 0.01 s, 0.02 beats at 120 bpm.
+    // A tempo that is not above 0 stays as the host sent it (for the echo)
+    // while the clock and the oscillators run at 120.
     const double last = 479.0 / 48000.0; // seconds to the block's last sample
     const Case cases[] = {
         { "no play head", false, true, {}, {}, false, 120.0, 0, 0.02, 120.0, last * 2.0 / 4.0 },
@@ -95,11 +100,13 @@ TEST_F (EngineFrame, TransportFromTheHostAndTheOwnBeatClock)
         { "stopped without tempo", true, true, {}, {}, false, 120.0, 0, 0.02, 120.0, last * 2.0 / 4.0 },
         { "stopped, NaN tempo", true, true, notANumber, {}, false, 120.0, 0, 0.02, 120.0, last * 2.0 / 4.0 },
         { "stopped, infinite tempo", true, true, infinite, {}, false, 120.0, 0, 0.02, 120.0, last * 2.0 / 4.0 },
-        { "stopped, tempo 0", true, true, 0.0, {}, false, 0.0, 0, 0.0, 120.0, last * 2.0 / 4.0 },
-        { "playing at beat 7", true, true, 90.0, 7.0, true, 90.0, 1, 7.0, 90.0, std::fmod (7.0 + last * 1.5, 4.0) / 4.0 },
-        { "playing in pre-roll", true, true, 120.0, -3.0, true, 120.0, 1, -3.0, 120.0, (1.0 + last * 2.0) / 4.0 },
-        { "playing without beat", true, true, 120.0, {}, true, 120.0, 1, 0.0, 120.0, last * 2.0 / 4.0 },
-        { "playing, NaN beat", true, true, 120.0, notANumber, true, 120.0, 1, 0.0, 120.0, last * 2.0 / 4.0 },
+        { "stopped, tempo 0", true, true, 0.0, {}, false, 0.0, 0, 0.02, 120.0, last * 2.0 / 4.0 },
+        { "stopped, tempo -5", true, true, -5.0, {}, false, -5.0, 0, 0.02, 120.0, last * 2.0 / 4.0 },
+        { "playing at beat 7", true, true, 90.0, 7.0, true, 90.0, 1, 7.015, 90.0, std::fmod (7.0 + last * 1.5, 4.0) / 4.0 },
+        { "playing in pre-roll", true, true, 120.0, -3.0, true, 120.0, 1, -2.98, 120.0, (1.0 + last * 2.0) / 4.0 },
+        { "playing without beat", true, true, 120.0, {}, true, 120.0, 1, 0.02, 120.0, last * 2.0 / 4.0 },
+        { "playing, NaN beat", true, true, 120.0, notANumber, true, 120.0, 1, 0.02, 120.0, last * 2.0 / 4.0 },
+        { "playing at tempo 0", true, true, 0.0, 7.0, true, 0.0, 1, 7.02, 120.0, std::fmod (7.0 + last * 2.0, 4.0) / 4.0 },
     };
 
     for (const auto& c : cases)
@@ -191,6 +198,151 @@ TEST_F (EngineFrame, SyncedJumpsFollowTheHostBeatsOrTheOwnClock)
         for (size_t k = 1; k < starts.size(); ++k)
             EXPECT_NEAR (static_cast<double> (starts[k] - starts[k - 1]), c.cycleSamples, blockSize);
     }
+}
+
+TEST_F (EngineFrame, StoppedWithoutAPositiveTempoTheAutoModMovesAsAt120AtAnyBlockSize)
+{
+    // Synced AutoMod (one beat per cycle, jumps on) with the transport
+    // stopped, sampled every 4096 samples: the cycle position and the jump.
+    struct Motion
+    {
+        std::vector<double> phases;
+        std::vector<float> jumps;
+    };
+    const auto motion = [this] (double bpm, int blockSize)
+    {
+        SetUp();
+        processor->params.autoModSpeed = 11;
+        processor->params.autoModXjumpDepth = 1.0f;
+        FakePlayHead head;
+        head.bpm = bpm;
+        head.ppq = 5.0; // ignored while stopped
+        processor->setPlayHead (&head);
+
+        Motion m;
+        for (int n = blockSize; n <= 24 * 4096; n += blockSize)
+        {
+            process (blockSize);
+            if (n % 4096 == 0)
+            {
+                m.phases.push_back (processor->sornEngine->lfoX.phase);
+                m.jumps.push_back (processor->sornEngine->jumpOutX);
+            }
+        }
+        return m;
+    };
+
+    const auto reference = motion (120.0, 4096);
+    ASSERT_GT (*std::max_element (reference.jumps.begin(), reference.jumps.end()), 0.1f); // the jumps fire
+
+    for (const auto bpm : { 120.0, 0.0, -5.0 })
+        for (const auto blockSize : { 64, 4096 })
+        {
+            SCOPED_TRACE (testing::Message() << bpm << " bpm, blocks of " << blockSize);
+            const auto m = motion (bpm, blockSize);
+            ASSERT_EQ (m.phases.size(), reference.phases.size());
+            for (size_t k = 0; k < m.phases.size(); ++k)
+            {
+                EXPECT_NEAR (m.phases[k], reference.phases[k], 1.0e-9) << "point " << k;
+                // The beat positions of the two block sizes differ in the last
+                // bits, which may move a jump by one sample: one step of the
+                // gate (at least 60 ms long) changes the jump by less than 1e-3.
+                EXPECT_NEAR (m.jumps[k], reference.jumps[k], 1.0e-3f) << "point " << k;
+            }
+        }
+}
+
+TEST_F (EngineFrame, ATransportStopContinuesWhereTheLastPlayingBlockEnded)
+{
+    // Long blocks at 44.1 kHz; the stopped block may run at another tempo.
+    struct Case
+    {
+        double playingBpm, stoppedBpm, stoppedClockBpm;
+    };
+    const Case cases[] = {
+        { 120.0, 120.0, 120.0 },
+        { 90.0, 140.0, 140.0 },
+        { 100.0, 0.0, 120.0 },
+    };
+    constexpr double rate = 44100.0;
+    constexpr int n = 16384;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << c.playingBpm << " then " << c.stoppedBpm << " bpm");
+        SetUp();
+        processor->prepareToPlay (rate, n);
+        FakePlayHead head;
+        head.bpm = c.playingBpm;
+        head.ppq = 3.25;
+        head.playing = true;
+        processor->setPlayHead (&head);
+
+        process (n);
+        const auto end = 3.25 + n * (c.playingBpm / 60.0 / rate);
+        EXPECT_NEAR (processor->ppqPosition, end, 1.0e-12);
+
+        head.playing = false;
+        head.bpm = c.stoppedBpm;
+        head.ppq = 3.25; // a stopped host's position is not read
+        process (n);
+
+        // The oscillators' beat position stands one block on from where the
+        // stopped block started.
+        const auto stoppedBlockBeats = n * (c.stoppedClockBpm / 60.0 / rate);
+        EXPECT_NEAR (processor->sornEngine->lfoX.beatPosition - stoppedBlockBeats, end, 1.0e-9);
+        EXPECT_NEAR (processor->ppqPosition, end + stoppedBlockBeats, 1.0e-12);
+    }
+}
+
+TEST_F (EngineFrame, StoppingTheTransportKeepsTheOrbitAndJumpsOfAPlayingOne)
+{
+    // Blocks of 16384 at 44.1 kHz with the position driving the wow and
+    // flutter: a transport that stops after three blocks gives the output of
+    // one that keeps playing at the same tempo, without a repeated block or
+    // extra jumps.
+    constexpr double rate = 44100.0;
+    constexpr int n = 16384;
+    const auto render = [this] (bool stops)
+    {
+        SetUp();
+        processor->prepareToPlay (rate, n);
+        auto& p = processor->params;
+        p.autoModDepth = 1.0f;
+        p.autoModSpeed = 11;
+        p.autoModXjumpDepth = 1.0f;
+        p.autoModYjumpDepth = 1.0f;
+        p.sornDepth = 1.0f;
+        passLaterStagesThrough();
+
+        FakePlayHead head;
+        head.bpm = 120.0;
+        head.playing = true;
+        processor->setPlayHead (&head);
+
+        std::vector<float> out;
+        double beat = 0.5;
+        juce::MidiBuffer midi;
+        for (int b = 0; b < 8; ++b)
+        {
+            head.ppq = beat;
+            head.playing = ! (stops && b >= 3);
+            juce::AudioBuffer<float> buffer (2, n);
+            for (int i = 0; i < n; ++i)
+                buffer.setSample (0, i, 0.5f * std::sin (0.03f * static_cast<float> (i)));
+            buffer.copyFrom (1, 0, buffer, 0, 0, n);
+            processor->processBlock (buffer, midi);
+            out.insert (out.end(), buffer.getReadPointer (0), buffer.getReadPointer (0) + n);
+            beat += n * (120.0 / 60.0 / rate);
+        }
+        return out;
+    };
+
+    const auto playing = render (false);
+    const auto stopped = render (true);
+    ASSERT_EQ (playing.size(), stopped.size());
+    for (size_t i = 0; i < playing.size(); ++i)
+        ASSERT_NEAR (stopped[i], playing[i], 1.0e-5f) << "sample " << i;
 }
 
 TEST_F (EngineFrame, ZeroSampleBlockChangesNothing)
@@ -359,4 +511,39 @@ TEST_F (EngineFrame, ReleaseThenProcessStartsFromSilentLines)
     processor->processBlock (buffer, midi);
     EXPECT_EQ (buffer.getSample (0, 0), 0.0f);
     EXPECT_EQ (buffer.getSample (1, 1), 1.0f);
+}
+
+TEST (EngineFrameUnprepared, AnInstanceNeverPreparedPassesBlocksThroughAndLeavesItsLinesUntouched)
+{
+    // Hosts make instances only to scan the plug-in; a VST3 host's scan ends
+    // with a release. The lines' memory stays unwritten (so not resident) and
+    // unread until the first prepare clears it.
+    auto processor = std::make_unique<Dravolune2AudioProcessor>();
+    const auto linesCleared = [&processor]
+    {
+        return std::vector<bool> { processor->chorusEngine->delayLineL.isCleared(), processor->chorusEngine->delayLineR.isCleared(),
+                                   processor->sornEngine->delayLineL.isCleared(), processor->sornEngine->delayLineR.isCleared(),
+                                   processor->echoEngine->delayLineL.isCleared(), processor->echoEngine->delayLineR.isCleared() };
+    };
+
+    processor->releaseResources();
+    EXPECT_EQ (linesCleared(), std::vector<bool> (6, false));
+
+    juce::AudioBuffer<float> buffer (2, 256);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < 256; ++i)
+            buffer.setSample (ch, i, std::sin (0.1f * static_cast<float> (i + 7 * ch)));
+    const juce::AudioBuffer<float> input (buffer);
+    juce::MidiBuffer midi;
+    processor->processBlock (buffer, midi);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < 256; ++i)
+            ASSERT_EQ (buffer.getSample (ch, i), input.getSample (ch, i)) << "channel " << ch << ", sample " << i;
+    EXPECT_EQ (processor->ppqPosition, 0.0);
+    EXPECT_EQ (linesCleared(), std::vector<bool> (6, false));
+
+    processor->prepareToPlay (sampleRate, 256);
+    EXPECT_EQ (linesCleared(), std::vector<bool> (6, true));
+    processor->processBlock (buffer, midi);
+    EXPECT_NE (buffer.getSample (0, 100), input.getSample (0, 100)); // the stages run now
 }
