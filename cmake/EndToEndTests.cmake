@@ -27,9 +27,11 @@ target_link_libraries(vst3_host_tests PRIVATE
 
 add_dependencies(vst3_host_tests Dravolune2_VST3)
 
+dravolune2_scaled_timeout(DRAVOLUNE2_E2E_TIMEOUT 300)
+
 add_test(NAME vst3_host_tests COMMAND vst3_host_tests --gtest_filter=-HostedWindow.*)
 set_tests_properties(vst3_host_tests PROPERTIES
-    TIMEOUT 300
+    TIMEOUT ${DRAVOLUNE2_E2E_TIMEOUT}
     FAIL_REGULAR_EXPRESSION "${DRAVOLUNE2_TEST_FAIL_PATTERN}"
     ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-home")
 
@@ -37,7 +39,7 @@ set_tests_properties(vst3_host_tests PROPERTIES
 find_program(XVFB_RUN xvfb-run REQUIRED)
 add_test(NAME vst3_host_window_tests COMMAND ${XVFB_RUN} -a $<TARGET_FILE:vst3_host_tests> --gtest_filter=HostedWindow.*)
 set_tests_properties(vst3_host_window_tests PROPERTIES
-    TIMEOUT 300
+    TIMEOUT ${DRAVOLUNE2_E2E_TIMEOUT}
     RESOURCE_LOCK display
     FAIL_REGULAR_EXPRESSION "${DRAVOLUNE2_TEST_FAIL_PATTERN}"
     ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-home")

@@ -4,6 +4,21 @@
 find_package(GTest REQUIRED)
 
 set(DRAVOLUNE2_TEST_FAIL_PATTERN "JUCE Assertion failure")
+if(DRAVOLUNE2_SANITIZE)
+    # The runtimes exit non-zero on a report; matching its text as well keeps
+    # the test red whatever exit code a wrapper (xvfb-run) passes on.
+    string(APPEND DRAVOLUNE2_TEST_FAIL_PATTERN "|ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:")
+endif()
+
+# Every ctest TIMEOUT is multiplied by this factor (a sanitized build runs
+# several times slower).
+set(DRAVOLUNE2_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor applied to every test's timeout")
+
+# dravolune2_scaled_timeout(<out-var> <seconds>)
+function(dravolune2_scaled_timeout out seconds)
+    math(EXPR scaled "${seconds} * ${DRAVOLUNE2_TEST_TIMEOUT_SCALE}")
+    set(${out} ${scaled} PARENT_SCOPE)
+endfunction()
 
 # dravolune2_add_test_binary(<name> <folder> [TIMEOUT seconds] [XVFB] [LABELS ...])
 # Builds every *.cpp in tests/<folder> with the shared test main against the
@@ -40,8 +55,9 @@ function(dravolune2_add_test_binary name folder)
         add_test(NAME ${name} COMMAND ${name})
     endif()
 
+    dravolune2_scaled_timeout(timeout ${ARG_TIMEOUT})
     set_tests_properties(${name} PROPERTIES
-        TIMEOUT ${ARG_TIMEOUT}
+        TIMEOUT ${timeout}
         FAIL_REGULAR_EXPRESSION "${DRAVOLUNE2_TEST_FAIL_PATTERN}"
         ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/test-home")
 endfunction()

@@ -393,10 +393,9 @@ TEST_F (SornFixture, SendsFollowTheWavesOfTheLastSample)
 {
     // Spread 0: both sends are the centre wave times the amount; X crossfades
     // from wow to flutter. Switches gate each share.
-    auto& p = processor->params;
-    p.sornFlutterPower = true;
-    p.xVector = 0.25f;
     std::vector<float> l, r;
+    processor->params.sornFlutterPower = true;
+    processor->params.xVector = 0.25f;
     render (settled, [] (int) { return 0.0f; }, l, r);
 
     const auto expected = 0.8f * sorn->wowWaveC * 0.75f + 0.4f * sorn->flutterWaveC * 0.25f;
@@ -405,11 +404,13 @@ TEST_F (SornFixture, SendsFollowTheWavesOfTheLastSample)
     EXPECT_NEAR (sorn->getSpreadSendL (0.8f, 0.4f, false, true), 0.4f * sorn->flutterWaveC * 0.25f, 1.0e-6f);
     EXPECT_EQ (sorn->getSpreadSendL (0.8f, 0.4f, false, false), 0.0f);
 
-    // Spread 1: 0.99 of the per-channel wave and 0.01 of the centre.
+    // Spread 1: 0.99 of the per-channel wave and 0.01 of the centre. SetUp()
+    // makes a new processor, so its parameters are reached afresh.
     SetUp();
-    p.sornSpread = 1.0f;
-    p.xVector = 0.0f;
+    processor->params.sornSpread = 1.0f;
+    processor->params.xVector = 0.0f;
     render (settled, [] (int) { return 0.0f; }, l, r);
+    ASSERT_GT (std::abs (sorn->wowWaveR - sorn->wowWaveC), 0.1f); // else spread 0 would pass too
     EXPECT_NEAR (sorn->getSpreadSendR (1.0f, 1.0f, true, true), 0.99f * sorn->wowWaveR + 0.01f * sorn->wowWaveC, 1.0e-6f);
     EXPECT_NEAR (sorn->getSpreadSendL (1.0f, 1.0f, true, true), 0.99f * sorn->wowWaveL + 0.01f * sorn->wowWaveC, 1.0e-6f);
 }
