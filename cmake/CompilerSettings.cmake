@@ -29,7 +29,8 @@ else()
     set(DRAVOLUNE2_WARNINGS)
 endif()
 
-# A build with AddressSanitizer and UndefinedBehaviorSanitizer for every target
+# A build with AddressSanitizer and UndefinedBehaviorSanitizer (with the check
+# of float-to-integer conversions, which GCC leaves out by default) for every target
 # (shared code, the VST3 bundle, the tests). Any report stops the process with a
 # non-zero exit code. scripts/build-and-test-sanitized.sh builds and runs it.
 option(DRAVOLUNE2_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -37,7 +38,7 @@ if(DRAVOLUNE2_SANITIZE)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         message(FATAL_ERROR "DRAVOLUNE2_SANITIZE needs GCC or Clang")
     endif()
-    set(DRAVOLUNE2_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    set(DRAVOLUNE2_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${DRAVOLUNE2_SANITIZER_FLAGS})
     add_link_options(${DRAVOLUNE2_SANITIZER_FLAGS})
 endif()
