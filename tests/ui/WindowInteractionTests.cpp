@@ -419,8 +419,6 @@ TEST (WindowInteraction, ChangesTheSystemMakesCarryNoGesture)
     h.processor->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
     pumpMessages();
 
-    // Unlinked, so that no rate is mirrored: a mirrored rate reaches its
-    // parameter through the combo box's attachment, as a complete gesture.
     h.setFromHost ("echoLink", 0.0f);
     h.processor->presetManager->RandomiseSubPreset (4);
     pumpMessages();
@@ -429,6 +427,54 @@ TEST (WindowInteraction, ChangesTheSystemMakesCarryNoGesture)
     EXPECT_TRUE (heard.count ("echoFeedback") && heard.count ("echoTimeLeft")) << "the system changed nothing";
     for (const auto& [id, events] : heard)
         EXPECT_EQ (std::string::npos, events.find_first_of ("be")) << id << ": " << events;
+}
+
+TEST (WindowInteraction, LinkedSidesMirrorTheSystemsChangesWithoutGestures)
+{
+    // A stored state with LINK on and unequal sides, made while no window
+    // mirrored them.
+    WindowHarness h;
+    h.setFromHost ("echoSync", 1.0f); // BPM: the rates show
+    h.setFromHost ("echoLink", 1.0f);
+    h.setFromHost ("echoRateLeft", 2.0f);
+    h.setFromHost ("echoRateRight", 10.0f);
+    h.setFromHost ("echoTimeLeft", 120.0f);
+    h.setFromHost ("echoTimeRight", 700.0f);
+    juce::MemoryBlock state;
+    h.processor->getStateInformation (state);
+
+    // The window open on equal, linked sides.
+    h.setFromHost ("echoRateLeft", 5.0f);
+    h.setFromHost ("echoRateRight", 5.0f);
+    h.setFromHost ("echoTimeLeft", 300.0f);
+    h.setFromHost ("echoTimeRight", 300.0f);
+    h.open();
+
+    // A restore, automation of the left side, and the randomiser: each
+    // changes the sides, and the window mirrors them.
+    const std::function<void()> systemChanges[] = {
+        [&] { h.processor->setStateInformation (state.getData(), (int) state.getSize()); },
+        [&] { h.setFromHost ("echoRateLeft", 4.0f); h.setFromHost ("echoTimeLeft", 250.0f); },
+        [&] { h.processor->presetManager->RandomiseSubPreset (4); },
+    };
+
+    for (size_t i = 0; i < std::size (systemChanges); ++i)
+    {
+        SCOPED_TRACE ("system change " + std::to_string (i));
+        pumpMessages();
+        HostLog log (*h.processor);
+        systemChanges[i]();
+        pumpMessages();
+
+        ASSERT_GE (h.value ("echoLink"), 0.5f);
+        EXPECT_EQ (h.value ("echoRateLeft"), h.value ("echoRateRight"));
+        EXPECT_EQ (h.value ("echoTimeLeft"), h.value ("echoTimeRight"));
+
+        const auto heard = log.perParameter();
+        EXPECT_TRUE (heard.count ("echoRateLeft") && heard.count ("echoRateRight")) << "no rate was mirrored";
+        for (const auto& [id, events] : heard)
+            EXPECT_EQ (std::string::npos, events.find_first_of ("be")) << id << ": " << events;
+    }
 }
 
 TEST (WindowInteraction, TimeCaptionsFollowTheirKnobsAndLinkedTimesStillMirror)
@@ -473,7 +519,7 @@ TEST (WindowInteraction, EchoInputReadsAndTakesPercentages)
     WindowHarness h;
     auto& input = h.open().echoPanel.input;
 
-    for (const auto [value, text] : { std::pair { 0.0f, "0 %" }, std::pair { 100.0f, "100 %" }, std::pair { 150.0f, "150 %" } })
+    for (const auto& [value, text] : { std::pair { 0.0f, "0 %" }, std::pair { 100.0f, "100 %" }, std::pair { 150.0f, "150 %" } })
     {
         h.setFromHost ("echoInput", value);
         EXPECT_EQ (juce::String (text), input.knob.getTextFromValue (input.knob.getValue()));

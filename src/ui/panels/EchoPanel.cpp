@@ -41,6 +41,16 @@ EchoPanel::UserEdit::~UserEdit()
     slider.removeListener (this);
 }
 
+EchoPanel::ChangeOrigin::ChangeOrigin (juce::AudioProcessorParameter& parameterToWatch) : parameter (parameterToWatch)
+{
+    parameter.addListener (this);
+}
+
+EchoPanel::ChangeOrigin::~ChangeOrigin()
+{
+    parameter.removeListener (this);
+}
+
 EchoPanel::EchoPanel (Dravolune2AudioProcessor* processor)
     : audioProcessor (processor),
       syncMode (P::echoSyncName),
@@ -53,7 +63,9 @@ EchoPanel::EchoPanel (Dravolune2AudioProcessor* processor)
       feedback (0.0f, 120.0f, P::echoFeedbackLabel, P::echoFeedbackName),
       damping (0.0f, 100.0f, P::echoDampLabel, P::echoDampName),
       mix (0.0f, 100.0f, P::echoMixLabel, P::echoMixName),
-      input (0.0f, 150.0f, P::echoInputLabel, P::echoInputName)
+      input (0.0f, 150.0f, P::echoInputLabel, P::echoInputName),
+      rateLeftOrigin (*processor->apvts.getParameter (P::echoRateLeftID)),
+      rateRightOrigin (*processor->apvts.getParameter (P::echoRateRightID))
 {
     setSize (245, 184);
 
@@ -79,11 +91,11 @@ EchoPanel::EchoPanel (Dravolune2AudioProcessor* processor)
 
     styleCombo (rateLeft, &Populations::populateSyncRateComboBox);
     rateLeft.box.setScrollWheelEnabled (true);
-    rateLeft.box.onChange = [this] { copyRate (isLinked() ? rateLeft.box : rateRight.box, rateRight.box); };
+    rateLeft.box.onChange = [this] { mirrorRate (rateLeft.box, rateLeftOrigin, rateRight.box, P::echoRateRightID); };
 
     styleCombo (rateRight, &Populations::populateSyncRateComboBox);
     rateRight.box.setScrollWheelEnabled (true);
-    rateRight.box.onChange = [this] { copyRate (isLinked() ? rateRight.box : rateLeft.box, rateLeft.box); };
+    rateRight.box.onChange = [this] { mirrorRate (rateRight.box, rateRightOrigin, rateLeft.box, P::echoRateLeftID); };
 
     // The captions keep the knobs' own value callbacks (their read-outs);
     // the mirroring runs after them.
@@ -194,6 +206,47 @@ void EchoPanel::mirrorTime (const juce::Slider& from, const UserEdit& fromEdit, 
         copyTimeAsUserEdit (from, to);
     else
         to.setValue (from.getValue(), juce::sendNotificationAsync);
+}
+
+void EchoPanel::mirrorRate (const juce::ComboBox& from, ChangeOrigin& fromOrigin, juce::ComboBox& to,
+                            const juce::String& toId)
+{
+    const auto byUser = fromOrigin.takeUserEdit();
+    if (! isLinked())
+        return;
+
+    // A copy of the user's choice is a choice on the other side too: through
+    // the receiving combo box, whose attachment makes it a gesture of its own.
+    if (byUser)
+        copyRate (from, to);
+    else
+        copyRateWithoutGesture (from, to, toId);
+}
+
+void EchoPanel::copyRateWithoutGesture (const juce::ComboBox& from, juce::ComboBox& to, const juce::String& toId)
+{
+    // The other side shows the copy at once and its parameter takes it later,
+    // as a copy always does, but straight rather than through the combo box's
+    // attachment, so that the host hears no gesture for a change the system
+    // made. The parameter takes what the combo box shows by then, so a later
+    // change of that side (the next step of a restore) wins.
+    to.setText (from.getText(), juce::dontSendNotification);
+
+    juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<EchoPanel> (this), &to, toId]
+    {
+        if (safeThis == nullptr)
+            return;
+
+        const auto index = to.getSelectedItemIndex();
+        const auto numItems = to.getNumItems();
+        auto* parameter = safeThis->audioProcessor->apvts.getParameter (toId);
+        if (parameter == nullptr || index < 0 || numItems < 2)
+            return;
+
+        // The combo box's attachment maps item i of n to i / (n - 1).
+        if (juce::roundToInt (parameter->getValue() * (float) (numItems - 1)) != index)
+            parameter->setValueNotifyingHost ((float) index / (float) (numItems - 1));
+    });
 }
 
 void EchoPanel::syncModeChanged()

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <atomic>
+#include <memory>
 
 #include "PanelControls.h"
 #include "ui/controls/BasicButton.h"
@@ -65,8 +69,40 @@ private:
 
     UserEdit timeLeftEdit { timeLeft.knob }, timeRightEdit { timeRight.knob };
 
+    // Tells whether a parameter's latest change came inside a gesture: the
+    // user's choice through its combo box (the framework's attachment makes
+    // each one a complete gesture), as opposed to
+    // automation, a preset, a restore or the randomiser. The control's handler
+    // takes the answer once per change, so it does not matter whether this
+    // hears a change before or after the control's attachment does.
+    class ChangeOrigin : private juce::AudioProcessorParameter::Listener
+    {
+    public:
+        explicit ChangeOrigin (juce::AudioProcessorParameter&);
+        ~ChangeOrigin() override;
+
+        bool takeUserEdit() { return userEdit.exchange (false, std::memory_order_relaxed); }
+
+    private:
+        // Value changes can come from the audio thread (automation).
+        void parameterValueChanged (int, float) override
+        {
+            userEdit.store (gestureOpen.load (std::memory_order_relaxed), std::memory_order_relaxed);
+        }
+        void parameterGestureChanged (int, bool starting) override { gestureOpen.store (starting, std::memory_order_relaxed); }
+
+        juce::AudioProcessorParameter& parameter;
+        std::atomic<bool> gestureOpen { false }, userEdit { false };
+
+        JUCE_DECLARE_NON_COPYABLE (ChangeOrigin)
+    };
+
+    ChangeOrigin rateLeftOrigin, rateRightOrigin;
+
     void syncModeChanged();
     void mirrorTime (const juce::Slider& from, const UserEdit& fromEdit, juce::Slider& to);
+    void mirrorRate (const juce::ComboBox& from, ChangeOrigin& fromOrigin, juce::ComboBox& to, const juce::String& toId);
+    void copyRateWithoutGesture (const juce::ComboBox& from, juce::ComboBox& to, const juce::String& toId);
     bool isLinked() const { return linkButton.getToggleState(); }
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EchoPanel)
