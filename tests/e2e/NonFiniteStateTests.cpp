@@ -40,31 +40,37 @@ namespace
 
 TEST (BundleState, NonFiniteValuesFromTheHostAreSavedAsDefaults)
 {
-    HostedPlugin first;
-    ASSERT_NE (first.instance, nullptr) << first.error;
-
     // A float, a switch and a choice, each moved away from its default, then
     // set to NaN. The framework's parameter classes inside the plug-in check
     // the value they are handed against their range and log that check; the
-    // host sends NaN on purpose here, so only that check may appear.
+    // host sends NaN on purpose here, so only that check may appear. The
+    // plug-in's parameter tree meets the NaN again whenever it copies its
+    // values into its state tree, which its own message thread does on a
+    // timer at any moment while the instance lives. So one capture covers
+    // the whole life of the instance that received the NaN, saving included.
     const char* const names[] = { "Echo Dry/Wet Mix", "Echo On/Off", "Echo Rate Left" };
+    juce::MemoryBlock hostState;
     {
         CapturedStandardError log;
-        for (const auto* name : names)
         {
-            auto* p = hostParameter (first, name);
-            ASSERT_NE (p, nullptr) << name;
-            p->setValueNotifyingHost (p->getDefaultValue() > 0.5f ? 0.0f : 1.0f);
-            p->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+            HostedPlugin first;
+            ASSERT_NE (first.instance, nullptr) << first.error;
+
+            for (const auto* name : names)
+            {
+                auto* p = hostParameter (first, name);
+                ASSERT_NE (p, nullptr) << name;
+                p->setValueNotifyingHost (p->getDefaultValue() > 0.5f ? 0.0f : 1.0f);
+                p->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
+            }
+
+            first.instance->getStateInformation (hostState);
         }
 
         for (const auto& line : juce::StringArray::fromLines (log.finish().trim()))
             EXPECT_TRUE (line.isEmpty() || line.startsWith ("JUCE Assertion failure in juce_NormalisableRange.h")) << line;
     }
 
-    // From here on nothing may log: saving and restoring handle it all.
-    juce::MemoryBlock hostState;
-    first.instance->getStateInformation (hostState);
     const auto chunk = chunkOf (hostState);
     ASSERT_NE (chunk, nullptr);
     const auto* preset = chunk->getChildByName ("RFN_Preset");
@@ -80,18 +86,24 @@ TEST (BundleState, NonFiniteValuesFromTheHostAreSavedAsDefaults)
             << preset->getAttributeName (i) << "=" << value;
     }
 
-    HostedPlugin second;
-    ASSERT_NE (second.instance, nullptr) << second.error;
-    second.instance->setStateInformation (hostState.getData(), (int) hostState.getSize());
-
-    for (auto* p : second.instance->getParameters())
-        EXPECT_TRUE (std::isfinite (p->getValue())) << p->getName (100);
-
-    // The float and the switch held NaN, so they come back at their defaults.
-    for (const auto* name : { "Echo Dry/Wet Mix", "Echo On/Off" })
+    // Restoring into a fresh instance handles it all: nothing may be logged
+    // while that instance lives.
+    CapturedStandardError log;
     {
-        auto* p = hostParameter (second, name);
-        ASSERT_NE (p, nullptr) << name;
-        EXPECT_FLOAT_EQ (p->getValue(), p->getDefaultValue()) << name;
+        HostedPlugin second;
+        ASSERT_NE (second.instance, nullptr) << second.error;
+        second.instance->setStateInformation (hostState.getData(), (int) hostState.getSize());
+
+        for (auto* p : second.instance->getParameters())
+            EXPECT_TRUE (std::isfinite (p->getValue())) << p->getName (100);
+
+        // The float and the switch held NaN, so they come back at their defaults.
+        for (const auto* name : { "Echo Dry/Wet Mix", "Echo On/Off" })
+        {
+            auto* p = hostParameter (second, name);
+            ASSERT_NE (p, nullptr) << name;
+            EXPECT_FLOAT_EQ (p->getValue(), p->getDefaultValue()) << name;
+        }
     }
+    EXPECT_EQ (log.finish().trim(), juce::String()) << "logged while restoring";
 }

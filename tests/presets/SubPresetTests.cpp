@@ -98,21 +98,25 @@ TEST_F (SubPresetTest, SavedFilesHoldTheSectionInTableOrder)
 TEST_F (SubPresetTest, AValueTheHostLeftNonFiniteIsSavedAsItsDefault)
 {
     // A host can hand a float parameter NaN; the framework's range check logs
-    // that on purpose, and nothing else may be logged.
+    // that on purpose, and nothing else may be logged. The parameter tree
+    // checks the NaN again whenever it copies its values into its state tree
+    // (on a timer, or when the state is saved), so the capture lasts as long
+    // as the processor that holds the NaN.
     auto* depth = parameter (*processor, "chorusDepth");
     depth->setValueNotifyingHost (0.25f);
-    {
-        CapturedStandardError log;
-        depth->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
-        for (const auto& line : juce::StringArray::fromLines (log.finish().trim()))
-            EXPECT_TRUE (line.isEmpty() || line.startsWith ("JUCE Assertion failure in juce_NormalisableRange.h")) << line;
-    }
+    const auto defaultDepth = depth->getDefaultValue();
 
+    CapturedStandardError log;
+    depth->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
     const auto data = manager().createSubPresetData (2);
+    processor.reset();
+    for (const auto& line : juce::StringArray::fromLines (log.finish().trim()))
+        EXPECT_TRUE (line.isEmpty() || line.startsWith ("JUCE Assertion failure in juce_NormalisableRange.h")) << line;
+
     ASSERT_EQ (data.getSize(), sections[2].bytes);
     for (int i = 0; i < (int) sections[2].ids.size(); ++i)
         EXPECT_TRUE (std::isfinite (floatAt (data, i))) << sections[2].ids[(size_t) i];
-    EXPECT_EQ (floatAt (data, 4), depth->getDefaultValue());
+    EXPECT_EQ (floatAt (data, 4), defaultDepth);
 }
 
 TEST_F (SubPresetTest, LoadingAppliesWhatTheFileHolds)
