@@ -276,16 +276,6 @@ namespace
 
         juce::AudioProcessor& processor;
     };
-
-    bool isOneOrMoreGestures (const std::string& s)
-    {
-        if (s.empty() || s.size() % 3 != 0)
-            return false;
-        for (size_t i = 0; i < s.size(); i += 3)
-            if (s.compare (i, 3, "bce") != 0)
-                return false;
-        return true;
-    }
 }
 
 TEST (WindowInteraction, EveryUserEditReachesTheHostInsideAGesture)
@@ -295,7 +285,7 @@ TEST (WindowInteraction, EveryUserEditReachesTheHostInsideAGesture)
         const char* name;
         std::function<void (WindowHarness&)> prepare;
         std::function<void (Dravolune2AudioProcessorEditor&)> act;
-        std::map<juce::String, std::string> expected; // "+" stands for one or more "bce"
+        std::map<juce::String, std::string> expected;
     };
 
     const auto centreOf = [] (juce::Component& c) { return c.getLocalBounds().getCentre().toFloat(); };
@@ -338,10 +328,16 @@ TEST (WindowInteraction, EveryUserEditReachesTheHostInsideAGesture)
         { "switch click", {},
           [] (auto& e) { Mouse::click (e.echoPanel.pingPongButton); },
           { { "echoPingPong", "bce" } } },
-        { "linked time drag",
+        // Every move of a linked drag changes both sides; the host hears
+        // one gesture on each side for the whole drag.
+        { "linked drag of the left time",
           [] (auto& h) { h.setFromHost ("echoSync", 0.0f); h.setFromHost ("echoLink", 1.0f); },
-          [&] (auto& e) { auto& k = e.echoPanel.timeLeft.knob; Mouse::drag (k, centreOf (k), centreOf (k).translated (0, -60)); },
-          { { "echoTimeLeft", "bce" }, { "echoTimeRight", "+" } } },
+          [&] (auto& e) { auto& k = e.echoPanel.timeLeft.knob; Mouse::drag (k, centreOf (k), centreOf (k).translated (0, -80), 8); },
+          { { "echoTimeLeft", "bce" }, { "echoTimeRight", "bce" } } },
+        { "linked drag of the right time",
+          [] (auto& h) { h.setFromHost ("echoSync", 0.0f); h.setFromHost ("echoLink", 1.0f); },
+          [&] (auto& e) { auto& k = e.echoPanel.timeRight.knob; Mouse::drag (k, centreOf (k), centreOf (k).translated (0, 80), 8); },
+          { { "echoTimeRight", "bce" }, { "echoTimeLeft", "bce" } } },
         { "linked time typed on the right",
           [] (auto& h) { h.setFromHost ("echoSync", 0.0f); h.setFromHost ("echoLink", 1.0f); },
           [] (auto& e) { e.echoPanel.timeRight.labeled.label.setText ("250", juce::sendNotificationSync); },
@@ -365,12 +361,7 @@ TEST (WindowInteraction, EveryUserEditReachesTheHostInsideAGesture)
         c.act (editor);
         pumpMessages();
 
-        const auto heard = log.perParameter();
-        std::map<juce::String, std::string> comparable = heard;
-        for (const auto& [id, pattern] : c.expected)
-            if (pattern == "+" && isOneOrMoreGestures (heard.count (id) ? heard.at (id) : std::string()))
-                comparable[id] = "+";
-        EXPECT_EQ (c.expected, comparable);
+        EXPECT_EQ (c.expected, log.perParameter());
     }
 }
 
@@ -382,19 +373,43 @@ TEST (WindowInteraction, TheMirrorOfALinkedDragLiesInsideTheUsersGesture)
     h.setFromHost ("echoLink", 1.0f);
     pumpMessages();
 
-    HostLog log (*h.processor);
-    auto& knob = echo.timeRight.knob;
-    const auto centre = knob.getLocalBounds().getCentre().toFloat();
-    Mouse::drag (knob, centre, centre.translated (0.0f, 80.0f));
+    for (const auto& [knob, id] : { std::pair { &echo.timeRight.knob, "echoTimeRight" },
+                                   std::pair { &echo.timeLeft.knob, "echoTimeLeft" } })
+    {
+        SCOPED_TRACE (id);
+        HostLog log (*h.processor);
+        const auto centre = knob->getLocalBounds().getCentre().toFloat();
+        Mouse::drag (*knob, centre, centre.translated (0.0f, 80.0f), 4);
+        pumpMessages();
+
+        ASSERT_FALSE (log.sequence.empty());
+        EXPECT_EQ (juce::String (id), log.idOf (log.sequence.front().first));
+        EXPECT_EQ ('b', log.sequence.front().second);
+        EXPECT_EQ (juce::String (id), log.idOf (log.sequence.back().first));
+        EXPECT_EQ ('e', log.sequence.back().second);
+        EXPECT_FLOAT_EQ (h.value ("echoTimeLeft"), h.value ("echoTimeRight"));
+        EXPECT_LT (h.value (id), 500.0f);
+    }
+}
+
+TEST (WindowInteraction, ClosingTheWindowMidDragEndsTheMirroredGesture)
+{
+    WindowHarness h;
+    auto& echo = h.open().echoPanel;
+    h.setFromHost ("echoSync", 0.0f);
+    h.setFromHost ("echoLink", 1.0f);
     pumpMessages();
 
-    ASSERT_FALSE (log.sequence.empty());
-    EXPECT_EQ (juce::String ("echoTimeRight"), log.idOf (log.sequence.front().first));
-    EXPECT_EQ ('b', log.sequence.front().second);
-    EXPECT_EQ (juce::String ("echoTimeRight"), log.idOf (log.sequence.back().first));
-    EXPECT_EQ ('e', log.sequence.back().second);
-    EXPECT_FLOAT_EQ (h.value ("echoTimeLeft"), h.value ("echoTimeRight"));
-    EXPECT_LT (h.value ("echoTimeRight"), 500.0f);
+    HostLog log (*h.processor);
+    auto& knob = echo.timeLeft.knob;
+    const auto centre = knob.getLocalBounds().getCentre().toFloat();
+    knob.mouseDown (Mouse::event (knob, centre, centre, true));
+    knob.mouseDrag (Mouse::event (knob, centre.translated (0.0f, -40.0f), centre, true, 1, true));
+    h.close();
+    pumpMessages();
+
+    const auto heard = log.perParameter();
+    EXPECT_EQ ("bce", heard.count ("echoTimeRight") ? heard.at ("echoTimeRight") : std::string());
 }
 
 TEST (WindowInteraction, ChangesTheSystemMakesCarryNoGesture)

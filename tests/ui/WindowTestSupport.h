@@ -80,12 +80,13 @@ struct Mouse
         c.mouseUp (event (c, position, position, false));
     }
 
-    // Presses at `from`, drags to `to` and releases there (positions in the
-    // component's coordinates at the press).
-    static void drag (juce::Component& c, juce::Point<float> from, juce::Point<float> to)
+    // Presses at `from`, drags to `to` in `moves` equal steps and releases
+    // there (positions in the component's coordinates at the press).
+    static void drag (juce::Component& c, juce::Point<float> from, juce::Point<float> to, int moves = 1)
     {
         c.mouseDown (event (c, from, from, true));
-        c.mouseDrag (event (c, to, from, true, 1, true));
+        for (int move = 1; move <= moves; ++move)
+            c.mouseDrag (event (c, from + (to - from) * ((float) move / (float) moves), from, true, 1, true));
         c.mouseUp (event (c, to, from, false, 1, true));
     }
 };

@@ -31,14 +31,34 @@ namespace
     }
 }
 
-EchoPanel::UserEdit::UserEdit (juce::Slider& sliderToWatch) : slider (sliderToWatch)
-{
-    slider.addListener (this);
-}
+EchoPanel::UserEdit::UserEdit (juce::Slider& editedKnob, juce::Slider& mirrorKnob) : edited (editedKnob), mirror (mirrorKnob) {}
 
 EchoPanel::UserEdit::~UserEdit()
 {
-    slider.removeListener (this);
+    endMirrorGesture();
+    edited.removeListener (this);
+}
+
+void EchoPanel::UserEdit::listen()
+{
+    edited.addListener (this);
+}
+
+void EchoPanel::UserEdit::copyToMirror()
+{
+    if (mirror.getValue() == edited.getValue())
+        return;
+
+    if (! mirrorGesture.has_value())
+        mirrorGesture.emplace (mirror);
+
+    mirror.setValue (edited.getValue(), juce::sendNotificationSync);
+}
+
+void EchoPanel::UserEdit::sliderDragEnded (juce::Slider*)
+{
+    if (--openGestures == 0)
+        endMirrorGesture();
 }
 
 EchoPanel::ChangeOrigin::ChangeOrigin (juce::AudioProcessorParameter& parameterToWatch) : parameter (parameterToWatch)
@@ -171,10 +191,18 @@ EchoPanel::EchoPanel (Dravolune2AudioProcessor* processor)
     DRAVOLUNE2_ATTACH (params, echoFilter, filterButton);
     DRAVOLUNE2_ATTACH (params, echoRnd, randomButton);
     DRAVOLUNE2_ATTACH (params, echoPower, powerButton);
+
+    timeLeftEdit.listen();
+    timeRightEdit.listen();
 }
 
 EchoPanel::~EchoPanel()
 {
+    // A window closed in the middle of a linked drag: the host hears the
+    // mirror's gesture end while the attachment is still there to send it.
+    timeLeftEdit.endMirrorGesture();
+    timeRightEdit.endMirrorGesture();
+
     audioProcessor->params.detachEchoControls();
 
     for (auto* combo : { &syncMode, &rateLeft, &rateRight })
@@ -193,17 +221,17 @@ EchoPanel::~EchoPanel()
         button->setLookAndFeel (nullptr);
 }
 
-void EchoPanel::mirrorTime (const juce::Slider& from, const UserEdit& fromEdit, juce::Slider& to)
+void EchoPanel::mirrorTime (const juce::Slider& from, UserEdit& fromEdit, juce::Slider& to)
 {
     if (! isLinked())
         return;
 
-    // A copy of the user's edit is an edit of the other side too, with a
-    // gesture of its own. A change the system made (automation, a preset or a
-    // restore) is copied without one, and later, as the parameters' own
-    // changes are delivered.
+    // A copy of the user's edit is an edit of the other side too, inside one
+    // gesture of its own for the whole edit. A change the system made
+    // (automation, a preset or a restore) is copied without one, and later,
+    // as the parameters' own changes are delivered.
     if (fromEdit.inProgress())
-        copyTimeAsUserEdit (from, to);
+        fromEdit.copyToMirror();
     else
         to.setValue (from.getValue(), juce::sendNotificationAsync);
 }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "PanelControls.h"
 #include "ui/controls/BasicButton.h"
@@ -45,29 +46,45 @@ public:
                 loadButton, saveButton, randomButton, powerButton;
 
 private:
-    // Tells whether the user is editing a slider: a change made while one of
-    // its gestures is open (a drag, a typed value, a double-click) is the
-    // user's own.
+    // Tells whether the user is editing a time knob: a change made while one
+    // of its gestures is open (a drag, a typed value, a double-click) is the
+    // user's own. While LINK mirrors such changes onto the other knob, one
+    // gesture stays open there from the first mirrored change until the
+    // user's edit ends, so a drag is one gesture on each side however many
+    // changes it makes.
     class UserEdit : private juce::Slider::Listener
     {
     public:
-        explicit UserEdit (juce::Slider&);
+        UserEdit (juce::Slider& edited, juce::Slider& mirror);
         ~UserEdit() override;
 
+        // Starts hearing the edited knob's gestures. Called once its
+        // attachment listens: a slider tells the listener it gained last
+        // first, so the mirror's gesture ends before the user's own does.
+        void listen();
+
         bool inProgress() const { return openGestures > 0; }
+
+        // Gives the mirror the edited knob's value inside the mirror's gesture.
+        void copyToMirror();
+
+        // Ends the mirror's gesture, if one is open.
+        void endMirrorGesture() { mirrorGesture.reset(); }
 
     private:
         void sliderValueChanged (juce::Slider*) override {}
         void sliderDragStarted (juce::Slider*) override { ++openGestures; }
-        void sliderDragEnded (juce::Slider*) override { --openGestures; }
+        void sliderDragEnded (juce::Slider*) override;
 
-        juce::Slider& slider;
+        juce::Slider& edited;
+        juce::Slider& mirror;
         int openGestures = 0;
+        std::optional<juce::Slider::ScopedDragNotification> mirrorGesture;
 
         JUCE_DECLARE_NON_COPYABLE (UserEdit)
     };
 
-    UserEdit timeLeftEdit { timeLeft.knob }, timeRightEdit { timeRight.knob };
+    UserEdit timeLeftEdit { timeLeft.knob, timeRight.knob }, timeRightEdit { timeRight.knob, timeLeft.knob };
 
     // Tells whether a parameter's latest change came inside a gesture: the
     // user's choice through its combo box (the framework's attachment makes
@@ -100,7 +117,7 @@ private:
     ChangeOrigin rateLeftOrigin, rateRightOrigin;
 
     void syncModeChanged();
-    void mirrorTime (const juce::Slider& from, const UserEdit& fromEdit, juce::Slider& to);
+    void mirrorTime (const juce::Slider& from, UserEdit& fromEdit, juce::Slider& to);
     void mirrorRate (const juce::ComboBox& from, ChangeOrigin& fromOrigin, juce::ComboBox& to, const juce::String& toId);
     void copyRateWithoutGesture (const juce::ComboBox& from, juce::ComboBox& to, const juce::String& toId);
     bool isLinked() const { return linkButton.getToggleState(); }
