@@ -30,6 +30,7 @@ namespace
     {
         juce::String text;   // without spaces, which draw no glyph
         RectF ink;
+        std::vector<RectF> glyphInks;   // one per character of `text`, in drawing order
         RectF clip;
         float minHorizontalScale = 1.0f;
         int periodsAtEnd = 0;
@@ -158,6 +159,7 @@ namespace
             current->text << c;
             current->periodsAtEnd = c == '.' ? current->periodsAtEnd + 1 : 0;
             current->ink = current->ink.getUnion (ink);
+            current->glyphInks.push_back (ink);
             current->minHorizontalScale = juce::jmin (current->minHorizontalScale, font.getHorizontalScale());
             currentBaseline = baseline;
         }
@@ -393,5 +395,64 @@ TEST (TextFit, EveryFixedTextFitsItsPlaceAt1xAnd2x)
                 for (const auto* text : { "11/2", "SYNCMODE", "PINGPONG", "RNDM", "PITCH" })
                     EXPECT_TRUE (anyTextContains (seen, text)) << text;
         }
+    }
+}
+
+// The speed item "1 1/2" must not read as eleven halves: the ink gap at its
+// space keeps at least three pixels per scale step and twice every other gap
+// between its glyphs.
+TEST (TextFit, SpeedItemKeepsItsWholeNumberApartFromItsFraction)
+{
+    WindowHarness h;
+    auto& editor = h.open();
+    h.setFromHost ("autoModSyncMode", 1.0f);
+    auto& dial = editor.autoModPanel.speedDial;
+    ASSERT_TRUE (dial.isVisible());
+
+    auto& item = *dial.buttons[5];
+    const auto text = item.getButtonText();
+    ASSERT_EQ (juce::String ("1 1/2"), text);
+    const auto glyphsBeforeSpace = text.indexOfChar (' ');
+
+    for (const auto scale : { 1, 2 })
+    {
+        SCOPED_TRACE (juce::String (scale) + "x");
+        editor.setSize (619 * scale, 500 * scale);
+
+        InkRecorder recorder (editor.getLocalBounds());
+        {
+            juce::Graphics g (recorder);
+            editor.paintEntireComponent (g, true);
+        }
+        recorder.finish();
+
+        // The glyphs drawn inside the item's button, in drawing order.
+        const auto area = editor.getLocalArea (&item, item.getLocalBounds()).toFloat();
+        juce::String drawn;
+        std::vector<RectF> inks;
+        for (const auto& run : recorder.runs)
+        {
+            if (area.contains (run.ink))
+            {
+                drawn << run.text;
+                inks.insert (inks.end(), run.glyphInks.begin(), run.glyphInks.end());
+            }
+        }
+
+        ASSERT_EQ (text.removeCharacters (" "), drawn);
+
+        float spaceGap = 0.0f;
+        float widestOtherGap = -1.0e9f;
+        for (size_t i = 0; i + 1 < inks.size(); ++i)
+        {
+            const auto gap = inks[i + 1].getX() - inks[i].getRight();
+            if (static_cast<int> (i) == glyphsBeforeSpace - 1)
+                spaceGap = gap;
+            else
+                widestOtherGap = juce::jmax (widestOtherGap, gap);
+        }
+
+        EXPECT_GE (spaceGap, 3.0f * static_cast<float> (scale));
+        EXPECT_GE (spaceGap, 2.0f * widestOtherGap) << "widest other gap " << widestOtherGap;
     }
 }

@@ -10,12 +10,52 @@ BasicButton::~BasicButton() = default;
 //==============================================================================
 ButtonFaces::Face ButtonFaces::standard()
 {
-    return { powerButtonOnColour, 0.95f, buttonOnColour, 0.5f, 10.0f, 1.1f };
+    return { powerButtonOnColour, 0.95f, buttonOnColour, 0.5f, 10.0f, 1.1f, 0.0f };
 }
 
 ButtonFaces::Face ButtonFaces::orange()
 {
-    return { juce::Colours::transparentBlack, 0.75f, powerButtonOnColour, 0.2f, 8.666667f, 1.4f };
+    return { juce::Colours::transparentBlack, 0.75f, powerButtonOnColour, 0.2f, 8.666667f, 1.4f, 0.0f };
+}
+
+// The display face's space is hardly wider than the gaps between its glyphs,
+// so an item such as "1 1/2" would read as "11/2"; an eighth of the text height
+// more keeps the whole number clearly apart from the fraction.
+ButtonFaces::Face ButtonFaces::choice()
+{
+    auto face = standard();
+    face.spaceWidening = 0.125f;
+    return face;
+}
+
+namespace
+{
+    // Draws the text on one line, centred in the area, with `extra` pixels added
+    // to each space. Returns false, drawing nothing, if it would not fit.
+    bool drawWithWiderSpaces (juce::Graphics& g, const juce::Font& font, const juce::String& text,
+                              juce::Rectangle<int> area, float extra)
+    {
+        juce::GlyphArrangement glyphs;
+        glyphs.addLineOfText (font, text.trim(), 0.0f, 0.0f);
+
+        const auto n = glyphs.getNumGlyphs();
+        auto shift = 0.0f;
+        for (int i = 0; i < n; ++i)
+        {
+            glyphs.moveRangeOfGlyphs (i, 1, shift, 0.0f);
+            if (glyphs.getGlyph (i).isWhitespace())
+                shift += extra;
+        }
+
+        if (n == 0 || glyphs.getBoundingBox (0, n, true).getWidth() > static_cast<float> (area.getWidth()))
+            return false;
+
+        glyphs.justifyGlyphs (0, n, static_cast<float> (area.getX()), static_cast<float> (area.getY()),
+                              static_cast<float> (area.getWidth()), static_cast<float> (area.getHeight()),
+                              juce::Justification::centred);
+        glyphs.draw (g);
+        return true;
+    }
 }
 
 void ButtonFaces::draw (juce::Graphics& g, juce::Button& button, const Face& face)
@@ -58,8 +98,16 @@ void ButtonFaces::draw (juce::Graphics& g, juce::Button& button, const Face& fac
     }
 
     g.setColour (labelTextColour);
-    g.setFont (buttonFont.withHeight (static_cast<float> (h) / face.textDivisor));
-    g.drawFittedText (button.getButtonText(), inner, juce::Justification::centred, 1, 0.0f);
+    const auto font = buttonFont.withHeight (static_cast<float> (h) / face.textDivisor);
+    const auto text = button.getButtonText();
+    g.setFont (font);
+
+    // A text that is too wide with its wider spaces is fitted as any other.
+    if (face.spaceWidening > 0.0f && text.containsChar (' ')
+        && drawWithWiderSpaces (g, font, text, inner, font.getHeight() * face.spaceWidening))
+        return;
+
+    g.drawFittedText (text, inner, juce::Justification::centred, 1, 0.0f);
 }
 
 //==============================================================================

@@ -114,6 +114,12 @@ void ButtonChoice::select (int index)
     setValue (value, juce::sendNotificationSync);
 }
 
+void ButtonChoice::ButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button,
+                                                            const juce::Colour&, bool, bool)
+{
+    ButtonFaces::draw (g, button, ButtonFaces::choice());
+}
+
 void ButtonChoice::sliderValueChanged (juce::Slider* slider)
 {
     if (slider != this)

@@ -23,10 +23,13 @@ public:
     void buttonClicked (juce::Button*) override;
     void sliderValueChanged (juce::Slider*) override;
 
-    // The private style of the choice's buttons: drawn as the shared
-    // ButtonLookAndFeel draws, but owned by each choice.
+    // The private style of the choice's buttons, owned by each choice: drawn as
+    // the shared ButtonLookAndFeel draws, with wider spaces in the item texts.
     class ButtonLookAndFeel : public ::ButtonLookAndFeel
     {
+    public:
+        void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                                   bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
     };
 
     int selectedIndex = 0;

@@ -13,11 +13,15 @@ namespace ButtonFaces
         float onWhiteOpacity;
         float outlineDivisor;            // outline thickness = trunc (h / divisor)
         float textDivisor;               // text height = h / divisor
+        float spaceWidening;             // added to each space's width, as a fraction of the text height
     };
 
     // The blue face and the orange face.
     Face standard();
     Face orange();
+
+    // The blue face with wider spaces, for the button choice's items.
+    Face choice();
 
     void draw (juce::Graphics&, juce::Button&, const Face&);
 }
