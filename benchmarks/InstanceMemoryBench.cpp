@@ -6,23 +6,14 @@
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 
-#include <fstream>
 #include <malloc.h>
 #include <memory>
-#include <unistd.h>
 
+#include "../tests/ResidentMemory.h"
 #include "processor/PluginProcessor.h"
 
 namespace
 {
-    double residentMegabytes()
-    {
-        std::ifstream statm ("/proc/self/statm");
-        long totalPages = 0, residentPages = 0;
-        statm >> totalPages >> residentPages;
-        return static_cast<double> (residentPages) * static_cast<double> (sysconf (_SC_PAGESIZE)) / 1.0e6;
-    }
-
     enum class Step { none, release, prepare };
 
     void measureInstance (benchmark::State& state, Step step)

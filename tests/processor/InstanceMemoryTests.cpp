@@ -1,27 +1,18 @@
 // Hosts make instances only to scan a plug-in, and a VST3 scan ends with a
 // release. Such an instance must not make its tens of MB of delay lines
 // resident: they are allocated without being written and cleared only by the
-// first prepare. Resident memory is read from /proc/self/statm.
+// first prepare. Resident memory is read as the memory benchmark reads it.
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <malloc.h>
 #include <memory>
-#include <unistd.h>
 
+#include "ResidentMemory.h"
 #include "processor/PluginProcessor.h"
 
 namespace
 {
-    double residentMegabytes()
-    {
-        std::ifstream statm ("/proc/self/statm");
-        long totalPages = 0, residentPages = 0;
-        statm >> totalPages >> residentPages;
-        return static_cast<double> (residentPages) * static_cast<double> (sysconf (_SC_PAGESIZE)) / 1.0e6;
-    }
-
     struct Case
     {
         const char* what;
