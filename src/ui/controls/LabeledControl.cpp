@@ -56,15 +56,25 @@ void LabeledControl::updateLabel (const juce::MouseEvent& event)
         return;
 
     if (overControl || overLabel)
-        label.setText (wrapped->getTextFromValue (wrapped->getValue()), juce::dontSendNotification);
+        showValue();
     else
         startTimer (3000);
 }
 
-void LabeledControl::showValueIfHovered()
+void LabeledControl::showValue()
 {
-    if ((overControl || overLabel) && label.getCurrentTextEditor() == nullptr)
-        label.setText (wrapped->getTextFromValue (wrapped->getValue()), juce::dontSendNotification);
+    label.setText (wrapped->getTextFromValue (wrapped->getValue()), juce::dontSendNotification);
+}
+
+bool LabeledControl::showValueIfHovered()
+{
+    // Setting the label's text would close an open editor and throw away
+    // what the user is typing, so the read-out waits until the edit ends.
+    if (! (overControl || overLabel) || label.getCurrentTextEditor() != nullptr)
+        return false;
+
+    showValue();
+    return true;
 }
 
 void LabeledControl::timerCallback()
@@ -78,13 +88,8 @@ void LabeledControl::timerCallback()
 
 void LabeledControl::valueChanged()
 {
-    // Setting the label's text would close an open editor and throw away
-    // what the user is typing, so the read-out waits until the edit ends.
-    if ((overControl || overLabel) && label.getCurrentTextEditor() == nullptr)
-    {
-        label.setText (wrapped->getTextFromValue (wrapped->getValue()), juce::dontSendNotification);
+    if (showValueIfHovered())
         startTimer (3000);
-    }
 
     if (onValueChange)
         onValueChange();

@@ -50,7 +50,8 @@ private:
     void timerCallback() override;
     void updateLabel (const juce::MouseEvent&);
     void valueChanged();
-    void showValueIfHovered();
+    void showValue();
+    bool showValueIfHovered();   // false when the read-out must wait
     void textTyped();
 
     juce::Slider* wrapped;
