@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 
+#include "../tests/HandWrittenChunk.h"
 #include "presets/PresetManager.h"
 #include "presets/StateChunk.h"
 #include "processor/PluginProcessor.h"
@@ -38,13 +39,7 @@ namespace
             extra << " " << name << "=\"" << juce::String ((i % 100) / 100.0) << "\"";
         }
         text = text.replace ("GUI_H:=\"565.0\"", "GUI_H:=\"565.0\"" + extra);
-
-        juce::MemoryOutputStream out;
-        out.writeInt (0x21324356);
-        out.writeInt ((int) text.getNumBytesAsUTF8());
-        out << text;
-        out.writeByte (0);
-        return out.getMemoryBlock();
+        return chunkOfText (text);
     }
 
     void restoreWithAttributes (benchmark::State& state, bool unknownNames)

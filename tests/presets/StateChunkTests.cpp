@@ -1,6 +1,7 @@
 // The host state chunk: its exact bytes, the restore rules, and chunks that
 // must change nothing.
 
+#include "HandWrittenChunk.h"
 #include "PresetTestSupport.h"
 
 #include "presets/StateChunk.h"
@@ -24,18 +25,6 @@ namespace
         for (const auto& [name, value] : attributes)
             preset->setAttribute (name, value);
         return chunkOf (root);
-    }
-
-    // A chunk around XML text written by hand, for what the framework's
-    // writer would refuse to write.
-    juce::MemoryBlock chunkOfText (const juce::String& text)
-    {
-        juce::MemoryOutputStream out;
-        out.writeInt (0x21324356);
-        out.writeInt ((int) text.getNumBytesAsUTF8());
-        out << text;
-        out.writeByte (0);
-        return out.getMemoryBlock();
     }
 
     struct Snapshot
@@ -317,18 +306,6 @@ TEST_F (StateChunkTest, RejectedChunksChangeNothing)
     const auto valid = chunkWith ({ { "PresetPathName:", "/y/Other.rfn" }, { "GUI_W:", "900" } });
     const auto validText = textOf (valid);
 
-    const auto wrap = [] (const juce::String& text, juce::uint32 magic = 0x21324356, int lengthAdjust = 0, bool leadingZero = false)
-    {
-        juce::MemoryOutputStream out;
-        out.writeInt ((int) magic);
-        out.writeInt ((int) text.getNumBytesAsUTF8() + lengthAdjust + (leadingZero ? 1 : 0));
-        if (leadingZero)
-            out.writeByte (0);
-        out << text;
-        out.writeByte (0);
-        return out.getMemoryBlock();
-    };
-
     juce::String deep ("<?xml version=\"1.0\"?> ");
     for (int i = 0; i < 5000; ++i)
         deep << "<a>";
@@ -341,7 +318,7 @@ TEST_F (StateChunkTest, RejectedChunksChangeNothing)
         many << "<RFN_Preset PresetPathName:=\"/z/Many.rfn\"/>";
     many << "</RFN_StateInfo>";
 
-    juce::MemoryBlock badUtf8 = wrap (validText);
+    juce::MemoryBlock badUtf8 = chunkOfText (validText);
     static_cast<char*> (badUtf8.getData())[20] = (char) 0xC3;
     static_cast<char*> (badUtf8.getData())[21] = (char) 0x28;
 
@@ -349,21 +326,21 @@ TEST_F (StateChunkTest, RejectedChunksChangeNothing)
     const Row rows[] = {
         { "empty", {} },
         { "eight bytes", juce::MemoryBlock (valid.getData(), 8) },
-        { "wrong magic", wrap (validText, 0x21324357) },
-        { "zero length", wrap (validText, 0x21324356, -(int) validText.getNumBytesAsUTF8()) },
-        { "negative length", wrap (validText, 0x21324356, -(int) validText.getNumBytesAsUTF8() - 5) },
-        { "text starts with zero", wrap (validText, 0x21324356, 0, true) },
-        { "not xml", wrap ("RFN_StateInfo PresetPathName:=/y") },
-        { "unclosed", wrap ("<RFN_StateInfo><RFN_Preset PresetPathName:=\"/y/Other.rfn\"") },
-        { "no children", wrap ("<RFN_StateInfo/>") },
+        { "wrong magic", chunkOfText (validText, 0x21324357) },
+        { "zero length", chunkOfText (validText, 0x21324356, -(int) validText.getNumBytesAsUTF8()) },
+        { "negative length", chunkOfText (validText, 0x21324356, -(int) validText.getNumBytesAsUTF8() - 5) },
+        { "text starts with zero", chunkOfText (validText, 0x21324356, 0, true) },
+        { "not xml", chunkOfText ("RFN_StateInfo PresetPathName:=/y") },
+        { "unclosed", chunkOfText ("<RFN_StateInfo><RFN_Preset PresetPathName:=\"/y/Other.rfn\"") },
+        { "no children", chunkOfText ("<RFN_StateInfo/>") },
         { "invalid UTF-8", badUtf8 },
-        { "nested 5000 deep", wrap (deep) },
-        { "5000 attributes", wrap (wide) },
-        { "2000 elements", wrap (many) },
-        { "processing instruction", wrap ("<RFN_StateInfo><?x?><RFN_Preset PresetPathName:=\"/y/Other.rfn\"/></RFN_StateInfo>") },
-        { "raw < in a value", wrap ("<RFN_StateInfo><RFN_Preset PresetPathName:=\"/y/<Other.rfn\"/></RFN_StateInfo>") },
-        { "doctype", wrap ("<!DOCTYPE a [<!ENTITY e \"x\">]><RFN_StateInfo><RFN_Preset PresetPathName:=\"&e;\"/></RFN_StateInfo>") },
-        { "larger than the cap", wrap (validText + juce::String::repeatedString (" ", 1 << 20)) },
+        { "nested 5000 deep", chunkOfText (deep) },
+        { "5000 attributes", chunkOfText (wide) },
+        { "2000 elements", chunkOfText (many) },
+        { "processing instruction", chunkOfText ("<RFN_StateInfo><?x?><RFN_Preset PresetPathName:=\"/y/Other.rfn\"/></RFN_StateInfo>") },
+        { "raw < in a value", chunkOfText ("<RFN_StateInfo><RFN_Preset PresetPathName:=\"/y/<Other.rfn\"/></RFN_StateInfo>") },
+        { "doctype", chunkOfText ("<!DOCTYPE a [<!ENTITY e \"x\">]><RFN_StateInfo><RFN_Preset PresetPathName:=\"&e;\"/></RFN_StateInfo>") },
+        { "larger than the cap", chunkOfText (validText + juce::String::repeatedString (" ", 1 << 20)) },
     };
 
     const Snapshot before (*processor);

@@ -125,8 +125,8 @@ void XyPad::thumbMoved (juce::Point<double> topLeft)
 void XyPad::beginDrag()
 {
     endDrag();
-    xGesture = std::make_unique<juce::Slider::ScopedDragNotification> (xSlider);
-    yGesture = std::make_unique<juce::Slider::ScopedDragNotification> (ySlider);
+    xGesture.emplace (xSlider);
+    yGesture.emplace (ySlider);
 }
 
 void XyPad::endDrag()

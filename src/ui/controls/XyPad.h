@@ -3,7 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <vector>
 
 // A transparent two-axis pad with a round thumb. Dragging the thumb sets the
@@ -64,7 +64,7 @@ private:
 
     juce::Slider& xSlider;
     juce::Slider& ySlider;
-    std::unique_ptr<juce::Slider::ScopedDragNotification> xGesture, yGesture;
+    std::optional<juce::Slider::ScopedDragNotification> xGesture, yGesture;
     bool settingFromThumb = false;
     std::vector<juce::Component::SafePointer<juce::Slider>> registeredSliders;
 
